@@ -1,0 +1,4 @@
+#include "algo/TAdd.h"
+
+TAdd::TAdd(Bitmap&, Bitmap&) {}
+TAdd::~TAdd() = default;

@@ -1,0 +1,4 @@
+#include "algo/TDec.h"
+
+TDec::TDec(Bitmap&, Bitmap&) {}
+TDec::~TDec() = default;

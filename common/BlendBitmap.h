@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstdint>
+
+class Bitmap;
+
+// Blends `source` over `destination` at (x, y) at `percent` (1..99), channel
+// by channel: a source channel equal to the same channel of the source's
+// transparent colour leaves the destination channel as it is.
+void BlendBitmap(Bitmap& destination, const Bitmap& source, int x, int y, uint16_t percent);

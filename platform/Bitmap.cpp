@@ -1,0 +1,179 @@
+#include "platform/Bitmap.h"
+
+#include "platform/AppError.h"
+
+#include <QFile>
+#include <QFont>
+#include <QImageReader>
+#include <QPainter>
+#include <QPen>
+#include <QPixmap>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+QColor ToQColor(Rgb c)
+{
+    return QColor(c.r, c.g, c.b);
+}
+
+// The board's typeface is "Comic Sans MS"; the free Comic Neue stands in for it.
+void RegisterFontStandIns()
+{
+    static const bool registered = [] {
+        QFont::insertSubstitution("Comic Sans MS", "Comic Neue");
+        QFont::insertSubstitution("Arial", "Liberation Sans");
+        return true;
+    }();
+    (void)registered;
+}
+
+struct Span {
+    int first = 0;  // first index in the source, inclusive
+    int length = 0; // 0 when nothing overlaps
+};
+
+// The part of [pos, pos + size) that lies within [0, limit), as offsets from pos.
+Span Clip(int pos, int size, int limit)
+{
+    const int from = std::max(0, -pos);
+    const int to = std::min(size, limit - pos);
+    return to > from ? Span{from, to - from} : Span{};
+}
+
+} // namespace
+
+Bitmap::Bitmap(int width, int height)
+{
+    SetSize(width, height);
+}
+
+Bitmap::Bitmap(QImage image) : image_(std::move(image)) {}
+
+Bitmap Bitmap::Load(const std::string& path)
+{
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly))
+        throw AppError("Cannot open file " + path);
+    QImageReader reader(&file, "BMP");
+    QImage image = reader.read();
+    if (image.isNull())
+        throw AppError("Bitmap image is not valid");
+    return Bitmap(image.convertToFormat(QImage::Format_RGB32));
+}
+
+void Bitmap::SetSize(int width, int height)
+{
+    image_ = QImage(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
+    image_.fill(Qt::white);
+}
+
+void Bitmap::FillRect(int left, int top, int right, int bottom)
+{
+    const Span xs = Clip(left, right - left, Width());
+    const Span ys = Clip(top, bottom - top, Height());
+    const uint32_t color = PackRgb(brush_);
+    for (int y = 0; y < ys.length; ++y) {
+        uint32_t* row = Row(top + ys.first + y) + left + xs.first;
+        std::fill(row, row + xs.length, color);
+    }
+}
+
+void Bitmap::Polyline(const std::vector<Point>& points)
+{
+    if (points.size() < 2 || image_.isNull())
+        return;
+    QPainter painter(&image_);
+    QPen pen(ToQColor(pen_));
+    pen.setWidth(penWidth_);
+    pen.setCapStyle(Qt::SquareCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    std::vector<QPoint> qpoints;
+    qpoints.reserve(points.size());
+    for (const Point& p : points)
+        qpoints.emplace_back(p.x, p.y);
+    painter.drawPolyline(qpoints.data(), int(qpoints.size()));
+}
+
+void Bitmap::TextOut(int x, int y, const std::string& text)
+{
+    if (image_.isNull())
+        return;
+    RegisterFontStandIns();
+    QFont font(QString::fromStdString(fontName_));
+    font.setPointSize(fontPoints_);
+    font.setStyleStrategy(QFont::NoAntialias);
+    QPainter painter(&image_);
+    painter.setFont(font);
+    painter.setPen(ToQColor(fontColor_));
+    const QFontMetrics metrics(font, &image_);
+    painter.drawText(x, y + metrics.ascent(), QString::fromUtf8(text.data(), qsizetype(text.size())));
+}
+
+void Bitmap::CopyRect(int dx, int dy, const Bitmap& source, int sx, int sy, int w, int h)
+{
+    // Clip against the source, then against the destination.
+    Span xs = Clip(sx, w, source.Width());
+    Span ys = Clip(sy, h, source.Height());
+    const Span dxs = Clip(dx + xs.first, xs.length, Width());
+    const Span dys = Clip(dy + ys.first, ys.length, Height());
+    xs = {xs.first + dxs.first, dxs.length};
+    ys = {ys.first + dys.first, dys.length};
+    for (int r = 0; r < ys.length; ++r) {
+        const uint32_t* from = source.Row(sy + ys.first + r) + sx + xs.first;
+        uint32_t* to = Row(dy + ys.first + r) + dx + xs.first;
+        std::memmove(to, from, size_t(xs.length) * sizeof(uint32_t));
+    }
+}
+
+void Bitmap::DrawTransparent(const Bitmap& source, int x, int y)
+{
+    if (source.Width() == 0 || source.Height() == 0)
+        return;
+    const uint32_t key = PackRgb(source.TransparentColor());
+    const Span xs = Clip(x, source.Width(), Width());
+    const Span ys = Clip(y, source.Height(), Height());
+    for (int r = 0; r < ys.length; ++r) {
+        const uint32_t* from = source.Row(ys.first + r) + xs.first;
+        uint32_t* to = Row(y + ys.first + r) + x + xs.first;
+        for (int c = 0; c < xs.length; ++c) {
+            const uint32_t pixel = from[c] | 0xff000000u;
+            if (pixel != key)
+                to[c] = pixel;
+        }
+    }
+}
+
+Rgb Bitmap::Pixel(int x, int y) const
+{
+    const uint32_t p = Row(y)[x];
+    return Rgb{uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p)};
+}
+
+void Bitmap::SetPixel(int x, int y, Rgb color)
+{
+    Row(y)[x] = PackRgb(color);
+}
+
+Rgb Bitmap::TransparentColor() const
+{
+    return Pixel(0, Height() - 1);
+}
+
+void Bitmap::PaintOn(QPainter& painter, int x, int y) const
+{
+    painter.drawImage(x, y, image_);
+}
+
+QPixmap Bitmap::ToPixmap() const
+{
+    return QPixmap::fromImage(image_);
+}
+
+bool Bitmap::SavePng(const std::string& path) const
+{
+    return image_.save(QString::fromStdString(path), "PNG");
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QImage>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class QPainter;
+class QPixmap;
+
+struct Rgb {
+    uint8_t r = 0, g = 0, b = 0;
+    friend bool operator==(Rgb, Rgb) = default;
+};
+
+struct Point {
+    int x = 0, y = 0;
+};
+
+// A picture with a canvas: brush, pen and font, filled rectangles, lines and
+// text placed by its top-left corner, rectangle copies and the transparent
+// draw. Pixels are 32-bit 0xffRRGGBB. Text is drawn without anti-aliasing so
+// that its edges never mix with a transparent key colour.
+class Bitmap {
+public:
+    Bitmap() = default;
+    Bitmap(int width, int height);
+
+    // Loads a BMP file. Fails with "Cannot open file <path>" when the file
+    // cannot be opened and "Bitmap image is not valid" when it is no BMP.
+    static Bitmap Load(const std::string& path);
+
+    int Width() const { return image_.width(); }
+    int Height() const { return image_.height(); }
+    // New size; the contents become white.
+    void SetSize(int width, int height);
+
+    void SetBrushColor(Rgb color) { brush_ = color; }
+    void SetPenColor(Rgb color) { pen_ = color; }
+    void SetPenWidth(int width) { penWidth_ = width; }
+    void SetFontName(const std::string& family) { fontName_ = family; }
+    void SetFontSize(int points) { fontPoints_ = points; }
+    void SetFontColor(Rgb color) { fontColor_ = color; }
+    Rgb FontColor() const { return fontColor_; }
+    int FontSize() const { return fontPoints_; }
+
+    // Fills [left, right) x [top, bottom) with the brush colour.
+    void FillRect(int left, int top, int right, int bottom);
+    // Lines through the points with the pen.
+    void Polyline(const std::vector<Point>& points);
+    // UTF-8 text in the current font, its top-left corner at (x, y).
+    void TextOut(int x, int y, const std::string& text);
+
+    // Copies w x h pixels of `source` at (sx, sy) to (dx, dy); what falls
+    // outside either picture is left out.
+    void CopyRect(int dx, int dy, const Bitmap& source, int sx, int sy, int w, int h);
+    // Draws `source` at (x, y), leaving out its transparent colour: the colour
+    // of its bottom-left pixel at the time of drawing.
+    void DrawTransparent(const Bitmap& source, int x, int y);
+
+    Rgb Pixel(int x, int y) const;
+    void SetPixel(int x, int y, Rgb color);
+    Rgb TransparentColor() const;
+    uint32_t* Row(int y) { return reinterpret_cast<uint32_t*>(image_.scanLine(y)); }
+    const uint32_t* Row(int y) const { return reinterpret_cast<const uint32_t*>(image_.constScanLine(y)); }
+
+    // For the window and its buttons, and for tools that save pictures.
+    void PaintOn(QPainter& painter, int x, int y) const;
+    QPixmap ToPixmap() const;
+    bool SavePng(const std::string& path) const;
+
+private:
+    explicit Bitmap(QImage image);
+
+    QImage image_;
+    Rgb brush_{255, 255, 255};
+    Rgb pen_{0, 0, 0};
+    int penWidth_ = 1;
+    std::string fontName_ = "Arial";
+    int fontPoints_ = 8;
+    Rgb fontColor_{0, 0, 0};
+};
+
+constexpr uint32_t PackRgb(Rgb c)
+{
+    return 0xff000000u | (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | uint32_t(c.b);
+}

@@ -1,0 +1,39 @@
+#include "platform/ErrorBox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QWidget>
+
+namespace {
+
+std::function<void(const std::string&)>& Sink()
+{
+    static std::function<void(const std::string&)> sink;
+    return sink;
+}
+
+} // namespace
+
+std::string WithFullStop(const std::string& message)
+{
+    const QString text = QString::fromStdString(message);
+    if (!text.isEmpty() && text.back() > QChar('.'))
+        return message + ".";
+    return message;
+}
+
+void ShowErrorBox(const std::string& message)
+{
+    const std::string shown = WithFullStop(message);
+    if (Sink()) {
+        Sink()(shown);
+        return;
+    }
+    QMessageBox::critical(QApplication::activeWindow(), QString::fromUtf8(kAppTitle), QString::fromStdString(shown),
+                          QMessageBox::Ok);
+}
+
+void SetErrorBoxSinkForTest(std::function<void(const std::string&)> sink)
+{
+    Sink() = std::move(sink);
+}

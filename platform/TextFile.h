@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Text files as lists of lines, kept as the file's bytes (GBK).
+using Lines = std::vector<std::string>;
+
+// Reads a file whole. A line ends at CR LF, LF or CR; a NUL byte ends the
+// text; a break at the very end adds no empty line; zero bytes give no lines.
+// Fails with "Cannot open file <path>".
+Lines LoadLines(const std::string& path);
+
+// Writes every line followed by CR LF, replacing the file.
+// Fails with "Cannot create file <path>".
+void SaveLines(const std::string& path, const Lines& lines);
+
+// Like SaveLines, but through a temporary file beside `path` renamed over it,
+// so that the file is always either the old or the new one, whole.
+void SaveLinesAtomically(const std::string& path, const Lines& lines);
+
+// Splits bytes into lines by the rules of LoadLines.
+Lines SplitLines(const std::string& bytes);
+
+// Line `index` of `lines`; fails with "List index out of bounds (<index>)".
+const std::string& LineAt(const Lines& lines, size_t index);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+
+// Turns an SVG source into a scene picture. Where the drawing covers at least
+// half a pixel it is flattened over `matte` (a colour that suits where the
+// picture stands), elsewhere the pixel becomes `key`, the colour the scene
+// leaves out; the bottom-left pixel always holds `key`. Without a key the
+// picture is opaque, flattened over `matte`.
+struct ArtSpec {
+    QString source;
+    QString output;
+    bool keyed = true;
+    QColor key{255, 0, 255};
+    QColor matte{255, 255, 255};
+};
+
+QImage RenderArt(const ArtSpec& spec, QString* error);
