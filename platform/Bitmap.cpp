@@ -1,6 +1,7 @@
 #include "platform/Bitmap.h"
 
 #include "platform/AppError.h"
+#include "platform/Fonts.h"
 
 #include <QFile>
 #include <QFont>
@@ -17,17 +18,6 @@ namespace {
 QColor ToQColor(Rgb c)
 {
     return QColor(c.r, c.g, c.b);
-}
-
-// The board's typeface is "Comic Sans MS"; the free Comic Neue stands in for it.
-void RegisterFontStandIns()
-{
-    static const bool registered = [] {
-        QFont::insertSubstitution("Comic Sans MS", "Comic Neue");
-        QFont::insertSubstitution("Arial", "Liberation Sans");
-        return true;
-    }();
-    (void)registered;
 }
 
 struct Span {

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "animation/AnimationTypes.h"
+#include "scene/TMainClass.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+class QDialog;
+class QFrame;
+class QLabel;
+class QTimer;
+class QToolButton;
+
+// Shown once when none of the chosen operations has a problem kind.
+inline constexpr const char* kNothingToPractise = "没有可以练习的题目，请在“设置”里为选中的算术选择题目种类";
+
+// The main window: borderless and full screen, black, with the number pad at
+// the bottom, the player selector at the top left, the coin display at the
+// bottom left, three command buttons at the top right and the scene behind
+// them all. It owns the game state once it is shown.
+class TMainForm : public QWidget, public FrameSink {
+public:
+    explicit TMainForm(QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    // The dialogs live as long as the program; the window only opens them.
+    void SetDialogs(QDialog* settings, QDialog* about);
+
+    TMainClass* GameState() const { return gameState_.get(); }
+
+    // Handlers, named after their control and event.
+    void NumberButtonClick(QToolButton* button);
+    void BackNumberButtonClick();
+    void SpeedButton12Click();
+    void Timer1Timer();
+    void Timer2Timer();
+    void WhoClick();
+    void RefreshPlayer();
+    void ShowCoins();
+    void HintButtonClick();
+    void SpeedButton0Click();
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormShow();
+    void PlaceControls();
+    void StartGame();
+    void StartNewProblem();
+    void ReactionStep(CharacterId character, ActionKind action);
+    void ShowFrame(const Bitmap& frame, int originX, int originY) override;
+    void BuildAnswerPanel();
+    void BuildPlayerControls();
+    void BuildCommandButtons();
+
+    QFrame* answerPanel_ = nullptr;
+    std::vector<QToolButton*> numberButtons_;
+    QToolButton* submitButton_ = nullptr; // SpeedButton12
+    QToolButton* eraseButton_ = nullptr;  // BackNumberButton
+    QLabel* answerLabel_ = nullptr;
+    QToolButton* who_ = nullptr;
+    QToolButton* hintButton_ = nullptr;
+    QLabel* moneyImage_ = nullptr;
+    QLabel* moneyLabel1_ = nullptr;
+    QLabel* moneyLabel2_ = nullptr;
+    QToolButton* exitButton_ = nullptr;     // SpeedButton0
+    QToolButton* settingsButton_ = nullptr; // SpeedButton1
+    QToolButton* aboutButton_ = nullptr;    // SpeedButton2
+    QTimer* timer1_ = nullptr;
+    QTimer* timer2_ = nullptr;
+    std::vector<QPixmap> imageList1_; // the player pictures, 135 x 160
+    QDialog* setForm_ = nullptr;
+    QDialog* aboutForm_ = nullptr;
+
+    std::unique_ptr<TMainClass> gameState_;
+    const Bitmap* frame_ = nullptr; // the game state's back buffer, painted at the origin
+    QPoint frameOrigin_;
+    bool shown_ = false;
+};

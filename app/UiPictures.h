@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QPixmap>
+#include <QSize>
+
+// One of the window's own pictures (art/ui/<name>.svg), drawn at `size`; an
+// empty picture of that size when the resource is missing.
+QPixmap UiPicture(const char* name, QSize size);

@@ -1,0 +1,86 @@
+// The game-state half of TMainClass: settings, engine choice and the ledger.
+#include "scene/TMainClass.h"
+
+#include "common/TAlgo.h"
+#include "platform/Numbers.h"
+#include "platform/Random.h"
+#include "platform/TextFile.h"
+#include "settings/SettingsFiles.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int32_t kEngineCount = 2;
+
+} // namespace
+
+void TMainClass::LoadBasicSettings()
+{
+    using namespace SettingsFiles;
+    const Lines lines = LoadLines(SetPath(kBasic));
+    Children = SwitchOn(LineAt(lines, kChildrenLine)) ? 1 : 0;
+    AlgList.clear();
+    for (const std::string& entry : AlgEntries(LineAt(lines, kAlgLine))) {
+        // Only engine numbers that exist count; a line without one means addition.
+        const int32_t engine = LenientInt(entry);
+        if (engine >= 0 && engine < kEngineCount)
+            AlgList.push_back(engine);
+    }
+    if (AlgList.empty())
+        AlgList.push_back(0);
+    HintEnabled = SwitchOn(LineAt(lines, kHintLine));
+}
+
+void TMainClass::ReloadEngineSettings()
+{
+    engines_[0]->LoadSettings();
+    engines_[1]->LoadSettings();
+}
+
+void TMainClass::ChooseEngine()
+{
+    // Engines without problem kinds are left out of the draw, so a number that
+    // stands twice in the list is still chosen twice as often as another.
+    std::vector<int32_t> playable;
+    for (const int32_t engine : AlgList)
+        if (engines_[size_t(engine)]->HasKinds())
+            playable.push_back(engine);
+    if (playable.empty()) {
+        CurrentEngine = nullptr;
+        return;
+    }
+    CurrentEngine = engines_[size_t(playable[size_t(Rng::Below(int32_t(playable.size())))])].get();
+}
+
+void TMainClass::LoadLedger()
+{
+    players_ = ParseLedger(LoadLines(SettingsFiles::SetPath(SettingsFiles::kMoney)));
+}
+
+void TMainClass::SaveLedger()
+{
+    SaveLinesAtomically(SettingsFiles::SetPath(SettingsFiles::kMoney), FormatLedger(players_));
+}
+
+void TMainClass::AddCoins(int32_t n)
+{
+    ::AddCoins(CurrentPlayer(), n);
+}
+
+void TMainClass::TakeCoins(int32_t n)
+{
+    ::TakeCoins(CurrentPlayer(), n);
+}
+
+PlayerRecord& TMainClass::CurrentPlayer()
+{
+    // Indexes 0 and 1 both denote the child, record 0; index k >= 2 record k - 1.
+    const size_t record = playerIndex_ < 2 ? 0 : size_t(playerIndex_) - 1;
+    return players_[std::min(record, players_.size() - 1)];
+}
+
+const PlayerRecord& TMainClass::CurrentPlayer() const
+{
+    return const_cast<TMainClass*>(this)->CurrentPlayer();
+}

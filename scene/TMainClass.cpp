@@ -1,0 +1,169 @@
+#include "scene/TMainClass.h"
+
+#include "algo/TAdd.h"
+#include "algo/TDec.h"
+#include "animation/TAnimation.h"
+#include "common/AppDir.h"
+#include "common/BlendBitmap.h"
+#include "scene/SceneSort.h"
+#include "sound/TSound.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr Rgb kFuchsia{255, 0, 255};
+constexpr int kBoardWidth = 170;
+constexpr int kBoardHeight = 196;
+constexpr int kHintSize = 100;
+constexpr int kFadeIn = 5;
+constexpr int kFadeOut = 20;
+
+} // namespace
+
+TMainClass::TMainClass(const WindowGeometry& window, FrameSink& sink) : sink_(sink)
+{
+    background_ = Bitmap::Load(DataPath("Pictures", "Back.bmp"));
+    sceneWidth_ = background_.Width();
+    sceneHeight_ = background_.Height();
+    backBuffer_.SetSize(sceneWidth_, sceneHeight_);
+    const SceneOrigin origin = ComputeSceneOrigin(window, sceneWidth_, sceneHeight_);
+    OriginX = origin.x;
+    OriginY = origin.y;
+
+    LoadLayer(blackboard_, "BlackBoard.bmp", 290, 125, 1);
+    MakeSurfaceLayer(problem_, kBoardWidth, kBoardHeight, 307, 170, 2);
+    LoadLayer(treeRight_, "TreeRight.bmp", 601, 217, 4);
+    LoadLayer(treeLeft_, "TreeLeft.bmp", 0, 217, 5);
+    LoadLayer(hintFrame_, "Hint.bmp", 430, 260, 7);
+    MakeSurfaceLayer(hintDiagram_, kHintSize, kHintSize, 430 + 50, 260 + 30, 8);
+    LoadLayer(grassLeft_, "GrassLeft.bmp", 0, 374, 10);
+    LoadLayer(grassRight_, "GrassRight.bmp", 537, 460, 11);
+    hintFrame_.item.Opacity = 0;
+    hintDiagram_.item.Opacity = 0;
+
+    LoadBasicSettings();
+    LoadLedger();
+    engines_.push_back(std::make_unique<TAdd>(problem_.picture, hintDiagram_.picture));
+    engines_.push_back(std::make_unique<TDec>(problem_.picture, hintDiagram_.picture));
+    ChooseEngine();
+    animation_ = std::make_unique<TAnimation>();
+    sound_ = std::make_unique<TSound>();
+    sceneList_.reserve(8 + animation_->Characters.size());
+}
+
+TMainClass::~TMainClass() = default;
+
+void TMainClass::LoadLayer(Layer& layer, const char* file, int x, int y, int z)
+{
+    layer.picture = Bitmap::Load(DataPath("Pictures", file));
+    layer.item = SceneItem{x, y, z, &layer.picture, 0, 0, -1};
+}
+
+void TMainClass::MakeSurfaceLayer(Layer& layer, int width, int height, int x, int y, int z)
+{
+    layer.picture.SetSize(width, height);
+    layer.item = SceneItem{x, y, z, &layer.picture, 0, 0, -1};
+}
+
+void TMainClass::RenderFrame()
+{
+    ComposeScene();
+    sink_.ShowFrame(backBuffer_, OriginX, OriginY);
+}
+
+void TMainClass::ComposeScene()
+{
+    backBuffer_.CopyRect(0, 0, background_, 0, 0, sceneWidth_, sceneHeight_);
+    BuildSceneList();
+    for (const SceneItem* item : sceneList_)
+        DrawItem(*item);
+}
+
+void TMainClass::DrawItem(const SceneItem& item)
+{
+    if (item.Graphic == nullptr || item.Opacity == 0)
+        return;
+    const int x = item.X + item.OffsetX;
+    const int y = item.Y + item.OffsetY;
+    if (item.Opacity == -1 || item.Opacity == 100) {
+        backBuffer_.DrawTransparent(*item.Graphic, x, y);
+        return;
+    }
+    // A fading layer is mixed with what lies beneath it, in a scratch copy.
+    const Bitmap& graphic = *item.Graphic;
+    Bitmap& scratch = ScratchFor(graphic);
+    scratch.CopyRect(0, 0, backBuffer_, x, y, graphic.Width(), graphic.Height());
+    BlendBitmap(scratch, graphic, 0, 0, uint16_t(item.Opacity));
+    backBuffer_.CopyRect(x, y, scratch, 0, 0, graphic.Width(), graphic.Height());
+}
+
+Bitmap& TMainClass::ScratchFor(const Bitmap& graphic)
+{
+    for (Bitmap& scratch : blendScratch_)
+        if (scratch.Width() == graphic.Width() && scratch.Height() == graphic.Height())
+            return scratch;
+    blendScratch_.emplace_back(graphic.Width(), graphic.Height());
+    return blendScratch_.back();
+}
+
+void TMainClass::BuildSceneList()
+{
+    PaintProblem();
+    animation_->Update();
+    sceneList_.clear();
+    sceneList_.push_back(&blackboard_.item);
+    sceneList_.push_back(&problem_.item);
+    sceneList_.push_back(&hintFrame_.item);
+    sceneList_.push_back(&hintDiagram_.item);
+    FadeHint();
+    sceneList_.push_back(&treeRight_.item);
+    sceneList_.push_back(&treeLeft_.item);
+    sceneList_.push_back(&grassLeft_.item);
+    sceneList_.push_back(&grassRight_.item);
+    for (const auto& character : animation_->Characters)
+        sceneList_.push_back(&character->Layer);
+    SortByZ(sceneList_);
+}
+
+void TMainClass::FadeHint()
+{
+    bool shows = false;
+    if (HintEnabled && CurrentEngine != nullptr)
+        shows = CurrentEngine->SupportsHint() && CurrentEngine->HintDue() && !CurrentEngine->IsSolved();
+    if (!HintEnabled) {
+        hintFrame_.item.Opacity = 0;
+        hintDiagram_.item.Opacity = 0;
+        return;
+    }
+    if (shows)
+        PaintHint();
+    for (SceneItem* item : {&hintFrame_.item, &hintDiagram_.item}) {
+        if (shows)
+            item->Opacity = item->Opacity < 100 ? item->Opacity + kFadeIn : 100;
+        else
+            item->Opacity = item->Opacity > 0 ? item->Opacity - kFadeOut : 0;
+        item->Opacity = std::clamp(item->Opacity, 0, 100);
+    }
+}
+
+int TMainClass::HintOpacity() const
+{
+    return hintFrame_.item.Opacity;
+}
+
+void TMainClass::PaintProblem()
+{
+    problem_.picture.SetBrushColor(kFuchsia);
+    problem_.picture.FillRect(0, 0, problem_.picture.Width(), problem_.picture.Height());
+    if (CurrentEngine != nullptr)
+        CurrentEngine->DrawProblem();
+}
+
+void TMainClass::PaintHint()
+{
+    hintDiagram_.picture.SetBrushColor(kFuchsia);
+    hintDiagram_.picture.FillRect(0, 0, hintDiagram_.picture.Width(), hintDiagram_.picture.Height());
+    if (CurrentEngine != nullptr)
+        CurrentEngine->DrawHint();
+}

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "common/SceneItem.h"
+#include "platform/Bitmap.h"
+#include "scene/PlayerRecord.h"
+#include "scene/SceneGeometry.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TAlgo;
+class TAnimation;
+class TSound;
+
+// Where a composed frame goes: the main window paints it at the origin.
+class FrameSink {
+public:
+    virtual ~FrameSink() = default;
+    virtual void ShowFrame(const Bitmap& frame, int originX, int originY) = 0;
+};
+
+// The scene and the game state: the layered picture behind the window's
+// controls, composed anew every frame, and the two problem engines, the
+// settings they need and the coin ledger of the players.
+class TMainClass {
+public:
+    // Loads the scene pictures, Basic.dat, Money.dat, the engines, the
+    // animation script and the voices. Fails with the first file that cannot
+    // be read; what was built is released.
+    TMainClass(const WindowGeometry& window, FrameSink& sink);
+    ~TMainClass();
+    TMainClass(const TMainClass&) = delete;
+    TMainClass& operator=(const TMainClass&) = delete;
+
+    // Scene.
+    void RenderFrame();
+    void ComposeScene();
+    void BuildSceneList();
+    void PaintProblem();
+    void PaintHint();
+    const Bitmap& BackBuffer() const { return backBuffer_; }
+    int OriginX = 0;
+    int OriginY = 0;
+    int HintOpacity() const;
+
+    // Game state.
+    void LoadBasicSettings();
+    void ReloadEngineSettings();
+    // Picks the engine of the next problem from AlgList, among the engines
+    // that have problem kinds; CurrentEngine is null when none has.
+    void ChooseEngine();
+    void LoadLedger();
+    void SaveLedger();
+    void SetPlayerIndex(uint32_t index) { playerIndex_ = index; }
+    uint32_t PlayerIndex() const { return playerIndex_; }
+    const std::string& PlayerName() const { return CurrentPlayer().Name; }
+    int32_t PlayerBigCoins() const { return CurrentPlayer().BigCoins; }
+    int32_t PlayerSmallCoins() const { return CurrentPlayer().SmallCoins; }
+    void AddCoins(int32_t n);
+    void TakeCoins(int32_t n);
+
+    TAlgo* CurrentEngine = nullptr;
+    TAlgo& Engine(size_t index) { return *engines_[index]; }
+    TAnimation& Animation() { return *animation_; }
+    TSound& Sound() { return *sound_; }
+
+    std::vector<int32_t> AlgList;
+    int32_t Children = 0;
+    bool HintEnabled = true;
+    const std::vector<PlayerRecord>& Players() const { return players_; }
+
+private:
+    struct Layer {
+        Bitmap picture;
+        SceneItem item;
+    };
+
+    void LoadLayer(Layer& layer, const char* file, int x, int y, int z);
+    void MakeSurfaceLayer(Layer& layer, int width, int height, int x, int y, int z);
+    void FadeHint();
+    void DrawItem(const SceneItem& item);
+    Bitmap& ScratchFor(const Bitmap& graphic);
+    PlayerRecord& CurrentPlayer();
+    const PlayerRecord& CurrentPlayer() const;
+
+    FrameSink& sink_;
+    int sceneWidth_ = 0;
+    int sceneHeight_ = 0;
+
+    // Members are released in the reverse of this order.
+    Bitmap backBuffer_;
+    Bitmap background_;
+    Layer blackboard_;
+    Layer problem_;     // BoardSurface, painted by the current engine
+    Layer treeRight_;
+    Layer treeLeft_;
+    Layer grassLeft_;
+    Layer grassRight_;
+    Layer hintFrame_;
+    Layer hintDiagram_; // HintSurface, painted by the current engine
+    std::vector<std::unique_ptr<TAlgo>> engines_; // 0 addition, 1 subtraction
+    std::vector<SceneItem*> sceneList_;
+    std::vector<Bitmap> blendScratch_; // reused between frames, one per size
+    std::unique_ptr<TSound> sound_;
+    std::unique_ptr<TAnimation> animation_;
+
+    std::vector<PlayerRecord> players_;
+    uint32_t playerIndex_ = 0;
+};
