@@ -26,8 +26,8 @@ QString PathName(const std::string& path)
 // whom the system would let write it anyway.
 void RefuseReadOnly(const std::string& path)
 {
-    constexpr auto anyWrite = QFileDevice::WriteOwner | QFileDevice::WriteUser | QFileDevice::WriteGroup
-                              | QFileDevice::WriteOther;
+    // The mode bits, not what the current user may do.
+    constexpr auto anyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     const QString name = PathName(path);
     if (QFile::exists(name) && !(QFile::permissions(name) & anyWrite))
         throw AppError("Cannot create file " + path);

@@ -1,0 +1,122 @@
+#include "platform/Bitmap.h"
+#include "support/ErrorOf.h"
+#include "support/TempAppDir.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr Rgb kKey{255, 0, 255};
+constexpr Rgb kRed{255, 0, 0};
+constexpr Rgb kBlue{0, 0, 255};
+
+Bitmap Filled(int w, int h, Rgb color)
+{
+    Bitmap b(w, h);
+    b.SetBrushColor(color);
+    b.FillRect(0, 0, w, h);
+    return b;
+}
+
+} // namespace
+
+TEST(Bitmap, loadReportsMissingAndInvalidFiles)
+{
+    TempAppDir dir;
+    const std::string missing = dir.File("Pictures", "Back.bmp");
+    EXPECT_EQ(ErrorOf([&] { Bitmap::Load(missing); }), "Cannot open file " + missing);
+    dir.WriteBytes("Pictures", "text.bmp", "this is not a picture");
+    EXPECT_EQ(ErrorOf([&] { Bitmap::Load(dir.File("Pictures", "text.bmp")); }), "Bitmap image is not valid");
+    // A PNG is a picture, but not a BMP.
+    QImage(4, 4, QImage::Format_RGB32).save(QString::fromStdString(dir.File("Pictures", "p.bmp")), "PNG");
+    EXPECT_EQ(ErrorOf([&] { Bitmap::Load(dir.File("Pictures", "p.bmp")); }), "Bitmap image is not valid");
+}
+
+TEST(Bitmap, loadsABmpWithItsSizeAndPixels)
+{
+    TempAppDir dir;
+    QImage image(3, 2, QImage::Format_RGB32);
+    image.fill(QColor(10, 20, 30));
+    image.setPixel(2, 1, qRgb(200, 100, 50));
+    image.save(QString::fromStdString(dir.File("Pictures", "small.bmp")), "BMP");
+    const Bitmap b = Bitmap::Load(dir.File("Pictures", "small.bmp"));
+    EXPECT_EQ(b.Width(), 3);
+    EXPECT_EQ(b.Height(), 2);
+    EXPECT_EQ(b.Pixel(0, 0), (Rgb{10, 20, 30}));
+    EXPECT_EQ(b.Pixel(2, 1), (Rgb{200, 100, 50}));
+}
+
+TEST(Bitmap, transparentDrawLeavesOutTheBottomLeftColourAtDrawingTime)
+{
+    Bitmap target = Filled(4, 4, kBlue);
+    Bitmap sprite = Filled(2, 2, kKey);
+    sprite.SetPixel(1, 0, kRed);
+    target.DrawTransparent(sprite, 1, 1);
+    EXPECT_EQ(target.Pixel(2, 1), kRed);
+    EXPECT_EQ(target.Pixel(1, 1), kBlue);
+    EXPECT_EQ(target.Pixel(1, 2), kBlue);
+
+    // The key follows the bottom-left pixel: now red is left out, magenta drawn.
+    sprite.SetPixel(0, 1, kRed);
+    Bitmap second = Filled(4, 4, kBlue);
+    second.DrawTransparent(sprite, 0, 0);
+    EXPECT_EQ(second.Pixel(1, 0), kBlue);
+    EXPECT_EQ(second.Pixel(0, 0), kKey);
+}
+
+TEST(Bitmap, drawingAndCopyingAreClippedAtTheEdges)
+{
+    Bitmap target = Filled(4, 4, kBlue);
+    Bitmap sprite = Filled(3, 3, kRed);
+    sprite.SetPixel(0, 2, kKey);
+    target.DrawTransparent(sprite, -1, 2); // partly outside on the left and bottom
+    EXPECT_EQ(target.Pixel(0, 2), kRed);
+    EXPECT_EQ(target.Pixel(1, 3), kRed);
+    EXPECT_EQ(target.Pixel(2, 2), kBlue);
+
+    Bitmap copy = Filled(2, 2, kBlue);
+    copy.CopyRect(0, 0, target, 3, 3, 2, 2); // only (3, 3) exists in the source
+    EXPECT_EQ(copy.Pixel(0, 0), target.Pixel(3, 3));
+    EXPECT_EQ(copy.Pixel(1, 1), kBlue);
+}
+
+TEST(Bitmap, fillRectExcludesItsRightAndBottomEdges)
+{
+    Bitmap b = Filled(5, 5, kBlue);
+    b.SetBrushColor(kRed);
+    b.FillRect(1, 1, 3, 3);
+    EXPECT_EQ(b.Pixel(2, 2), kRed);
+    EXPECT_EQ(b.Pixel(3, 2), kBlue);
+    EXPECT_EQ(b.Pixel(2, 3), kBlue);
+}
+
+TEST(Bitmap, textIsDrawnInTheFontColourWithoutMixedEdgePixels)
+{
+    constexpr Rgb grey{100, 100, 100};
+    constexpr Rgb yellow{255, 255, 0};
+    Bitmap b = Filled(80, 60, grey);
+    b.SetFontName("Comic Sans MS");
+    b.SetFontSize(28);
+    b.SetFontColor(yellow);
+    b.TextOut(5, 5, "8");
+    int yellowPixels = 0;
+    for (int y = 0; y < b.Height(); ++y)
+        for (int x = 0; x < b.Width(); ++x) {
+            const Rgb p = b.Pixel(x, y);
+            ASSERT_TRUE(p == grey || p == yellow) << x << "," << y;
+            yellowPixels += p == yellow;
+        }
+    EXPECT_GT(yellowPixels, 50);
+}
+
+TEST(Bitmap, polylineDrawsWithThePenWidth)
+{
+    Bitmap b = Filled(20, 20, kBlue);
+    b.SetPenColor(kRed);
+    b.SetPenWidth(2);
+    b.Polyline({{2, 10}, {17, 10}});
+    EXPECT_EQ(b.Pixel(10, 10), kRed);
+    EXPECT_EQ(b.Pixel(10, 5), kBlue);
+}

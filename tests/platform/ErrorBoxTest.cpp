@@ -1,0 +1,29 @@
+#include "platform/AppError.h"
+#include "platform/ErrorBox.h"
+
+#include <gtest/gtest.h>
+
+TEST(ErrorBox, fullStopIsAddedAfterCharactersThatSortAfterIt)
+{
+    EXPECT_EQ(WithFullStop("Cannot open file /a/Set/Basic.dat"), "Cannot open file /a/Set/Basic.dat.");
+    EXPECT_EQ(WithFullStop("List index out of bounds (3)"), "List index out of bounds (3)");
+    EXPECT_EQ(WithFullStop("'x' is not a valid integer value"), "'x' is not a valid integer value.");
+    EXPECT_EQ(WithFullStop("Done."), "Done.");
+    EXPECT_EQ(WithFullStop("没有题目"), "没有题目.");
+    EXPECT_EQ(WithFullStop(""), "");
+}
+
+TEST(ErrorBox, guardedHandlersShowTheirErrorAndStopThere)
+{
+    std::vector<std::string> shown;
+    SetErrorBoxSinkForTest([&](const std::string& m) { shown.push_back(m); });
+    bool after = false;
+    Guarded([&] {
+        throw AppError("Bitmap image is not valid");
+        after = true;
+    });
+    Guarded([] { throw std::runtime_error("boom"); });
+    SetErrorBoxSinkForTest({});
+    EXPECT_FALSE(after);
+    EXPECT_EQ(shown, (std::vector<std::string>{"Bitmap image is not valid.", "boom."}));
+}
