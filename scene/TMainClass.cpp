@@ -5,6 +5,7 @@
 #include "animation/TAnimation.h"
 #include "common/AppDir.h"
 #include "common/BlendBitmap.h"
+#include "scene/HintFade.h"
 #include "scene/SceneSort.h"
 #include "sound/TSound.h"
 
@@ -16,8 +17,6 @@ constexpr Rgb kFuchsia{255, 0, 255};
 constexpr int kBoardWidth = 170;
 constexpr int kBoardHeight = 196;
 constexpr int kHintSize = 100;
-constexpr int kFadeIn = 5;
-constexpr int kFadeOut = 20;
 
 } // namespace
 
@@ -128,23 +127,17 @@ void TMainClass::BuildSceneList()
 
 void TMainClass::FadeHint()
 {
-    bool shows = false;
-    if (HintEnabled && CurrentEngine != nullptr)
-        shows = CurrentEngine->SupportsHint() && CurrentEngine->HintDue() && !CurrentEngine->IsSolved();
     if (!HintEnabled) {
         hintFrame_.item.Opacity = 0;
         hintDiagram_.item.Opacity = 0;
         return;
     }
+    const bool shows = CurrentEngine != nullptr && CurrentEngine->SupportsHint() && CurrentEngine->HintDue()
+                       && !CurrentEngine->IsSolved();
     if (shows)
         PaintHint();
-    for (SceneItem* item : {&hintFrame_.item, &hintDiagram_.item}) {
-        if (shows)
-            item->Opacity = item->Opacity < 100 ? item->Opacity + kFadeIn : 100;
-        else
-            item->Opacity = item->Opacity > 0 ? item->Opacity - kFadeOut : 0;
-        item->Opacity = std::clamp(item->Opacity, 0, 100);
-    }
+    hintFrame_.item.Opacity = NextHintOpacity(hintFrame_.item.Opacity, shows);
+    hintDiagram_.item.Opacity = NextHintOpacity(hintDiagram_.item.Opacity, shows);
 }
 
 int TMainClass::HintOpacity() const

@@ -1,0 +1,5 @@
+#pragma once
+
+// The hint layers fade in by 5 a frame while the hint shows (3 s to full at
+// 150 ms a frame) and out by 20 a frame once it stops, within 0..100.
+int NextHintOpacity(int opacity, bool shows);

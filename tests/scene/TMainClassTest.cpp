@@ -1,0 +1,179 @@
+#include "algo/TEngineBase.h"
+#include "animation/TAnimation.h"
+#include "common/TAlgo.h"
+#include "platform/Random.h"
+#include "platform/Ticks.h"
+#include "scene/TMainClass.h"
+#include "support/ErrorOf.h"
+#include "support/TempAppDir.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct RecordingSink : FrameSink {
+    int frames = 0;
+    void ShowFrame(const Bitmap&, int, int) override { ++frames; }
+};
+
+const WindowGeometry kScreen1024{1024, 768, {293, 663, 665, 105}, {10, 10, 129, 195}, {0, 605, 219, 163}};
+
+class GameStateTest : public ::testing::Test {
+protected:
+    void SetUp() override { dir.CopyGameData(); }
+    void TearDown() override
+    {
+        Ticks::ResetForTest();
+        Rng::ResetForTest();
+    }
+    std::unique_ptr<TMainClass> Make() { return std::make_unique<TMainClass>(kScreen1024, sink); }
+    void Basic(const char* alg, const char* hint = "Hint=1")
+    {
+        dir.WriteLines("Set", "Basic.dat", {"Children=0", alg, hint, "MultiStep=1"});
+    }
+
+    TempAppDir dir;
+    RecordingSink sink;
+};
+
+} // namespace
+
+TEST_F(GameStateTest, aMissingFileStopsTheConstructionWithItsFullPath)
+{
+    for (const auto& [folder, file] : {std::pair{"Pictures", "Back.bmp"}, {"Pictures", "BlackBoard.bmp"},
+                                       {"Pictures", "GrassRight.bmp"}, {"Set", "Basic.dat"}, {"Set", "Money.dat"}}) {
+        TempAppDir own;
+        own.CopyGameData();
+        QFile::remove(QString::fromStdString(own.File(folder, file)));
+        EXPECT_EQ(ErrorOf([&] { TMainClass game(kScreen1024, sink); }), "Cannot open file " + own.File(folder, file));
+    }
+}
+
+TEST_F(GameStateTest, basicSettingsAreReadByLineIndex)
+{
+    auto game = Make();
+    dir.WriteLines("Set", "Basic.dat", {"Children=10", "Alg=1,", "Hint=0"}); // three lines are enough here
+    game->LoadBasicSettings();
+    EXPECT_EQ(game->Children, 0);
+    EXPECT_EQ(game->AlgList, (std::vector<int32_t>{1}));
+    EXPECT_FALSE(game->HintEnabled);
+
+    dir.WriteLines("Set", "Basic.dat", {"Children=1", "Alg=0,"});
+    EXPECT_EQ(ErrorOf([&] { game->LoadBasicSettings(); }), "List index out of bounds (2)");
+}
+
+TEST_F(GameStateTest, unusableAlgEntriesAreIgnoredAndNoneMeansAddition)
+{
+    auto game = Make();
+    const struct {
+        const char* line;
+        std::vector<int32_t> expected;
+    } cases[] = {
+        {"Alg=0,1,", {0, 1}}, {"Alg=0,0,1,", {0, 0, 1}}, {"Alg=5,1,", {1}},
+        {"Alg=", {0}},        {"Alg=-1,", {0}},          {"Alg=1", {0}},
+    };
+    for (const auto& c : cases) {
+        Basic(c.line);
+        game->LoadBasicSettings();
+        EXPECT_EQ(game->AlgList, c.expected) << c.line;
+    }
+}
+
+TEST_F(GameStateTest, engineChoiceFollowsTheListAndSkipsEnginesWithoutKinds)
+{
+    Basic("Alg=0,0,1,");
+    auto game = Make();
+    Rng::SeedForTest(7);
+    int addition = 0;
+    for (int i = 0; i < 3000; ++i) {
+        game->ChooseEngine();
+        addition += game->CurrentEngine == &game->Engine(0);
+    }
+    EXPECT_NEAR(addition, 2000, 120); // two times in three
+
+    dir.WriteBytes("Set", "AddSet.Dat", "");
+    game->ReloadEngineSettings();
+    for (int i = 0; i < 20; ++i) {
+        game->ChooseEngine();
+        EXPECT_EQ(game->CurrentEngine, &game->Engine(1));
+    }
+    dir.WriteBytes("Set", "DecSet.Dat", "");
+    game->ReloadEngineSettings();
+    game->ChooseEngine();
+    EXPECT_EQ(game->CurrentEngine, nullptr);
+}
+
+TEST_F(GameStateTest, playerIndexesMapToLedgerRecords)
+{
+    dir.WriteLines("Set", "Money.dat", {Gbk("我=3,45"), Gbk("弟弟=1,2"), Gbk("爸爸=7,0"), Gbk("姐姐=0,9")});
+    auto game = Make();
+    const struct {
+        uint32_t index;
+        const char* name;
+        int32_t big;
+    } cases[] = {{0, "我", 3}, {1, "我", 3}, {2, "弟弟", 1}, {3, "爸爸", 7}, {4, "姐姐", 0}};
+    for (const auto& c : cases) {
+        game->SetPlayerIndex(c.index);
+        EXPECT_EQ(game->PlayerName(), Gbk(c.name));
+        EXPECT_EQ(game->PlayerBigCoins(), c.big);
+    }
+    game->SetPlayerIndex(1);
+    game->AddCoins(10);
+    game->SetPlayerIndex(0);
+    EXPECT_EQ(game->PlayerSmallCoins(), 55);
+}
+
+TEST_F(GameStateTest, aShortLedgerIsCompletedAtTheNextSave)
+{
+    dir.WriteLines("Set", "Money.dat", {Gbk("一二三四五六=3,45")});
+    auto game = Make();
+    game->SaveLedger();
+    EXPECT_EQ(dir.ReadBytes("Set", "Money.dat"),
+              Gbk("一二三四五=3,45\r\n弟弟=0,0\r\n爸爸=0,0\r\n姐姐=0,0\r\n"));
+}
+
+TEST_F(GameStateTest, framesAreComposedAndShown)
+{
+    auto game = Make();
+    EXPECT_EQ(game->OriginX, 149);
+    EXPECT_EQ(game->OriginY, 5);
+    game->RenderFrame();
+    game->RenderFrame();
+    EXPECT_EQ(sink.frames, 2);
+    EXPECT_EQ(game->BackBuffer().Width(), 800);
+    EXPECT_EQ(game->BackBuffer().Height(), 600);
+}
+
+TEST_F(GameStateTest, hintFadesInWhenDueAndOutWhenSolvedOrSwitchedOff)
+{
+    Basic("Alg=0,");
+    dir.WriteLines("Set", "AddSet.Dat", {Gbk("1位数+1位数>10(1硬币)")});
+    auto game = Make();
+    Ticks::FreezeForTest(1000);
+    game->CurrentEngine->NewProblem(); // two digits that sum to more than 10: a hint falls due
+    game->RenderFrame();
+    EXPECT_EQ(game->HintOpacity(), 0);
+    Ticks::FreezeForTest(6000);
+    for (int frame = 1; frame <= 4; ++frame) {
+        game->RenderFrame();
+        EXPECT_EQ(game->HintOpacity(), 5 * frame);
+    }
+    game->CurrentEngine->CheckAnswer(-1); // wrong: the hint stays due
+    game->RenderFrame();
+    EXPECT_EQ(game->HintOpacity(), 25);
+
+    // Solving it fades the hint out although the column is still overdue.
+    const rItem& item = dynamic_cast<TEngineBase&>(*game->CurrentEngine).GetItem();
+    ASSERT_TRUE(game->CurrentEngine->CheckAnswer(item.First + item.Second));
+    ASSERT_TRUE(game->CurrentEngine->IsSolved());
+    game->RenderFrame();
+    EXPECT_EQ(game->HintOpacity(), 5);
+    game->RenderFrame();
+    EXPECT_EQ(game->HintOpacity(), 0);
+
+    game->HintEnabled = false;
+    game->RenderFrame();
+    EXPECT_EQ(game->HintOpacity(), 0);
+}
