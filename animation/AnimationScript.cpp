@@ -1,0 +1,266 @@
+#include "animation/AnimationScript.h"
+
+#include "common/AppDir.h"
+#include "platform/AppError.h"
+#include "platform/Numbers.h"
+#include "platform/TextFile.h"
+
+#include <QFileInfo>
+#include <QString>
+
+#include <array>
+#include <utility>
+
+namespace {
+
+constexpr Rgb kMagenta{255, 0, 255};
+
+constexpr std::array<std::pair<const char*, CharacterId>, 4> kCharacterNames{{
+    {"anbutterfly", anButterFly},
+    {"anoldsheep", anOldSheep},
+    {"anwolf", anWolf},
+    {"anwoolly", anWoolly},
+}};
+
+constexpr std::array<std::pair<const char*, ActionKind>, 5> kActionNames{{
+    {"akright", akRight},
+    {"akleft", akLeft},
+    {"akthink", akThink},
+    {"akyes", akYes},
+    {"akno", akNo},
+}};
+
+// Only A to Z: the script's other bytes (GBK) stay as they are.
+std::string LowerAscii(std::string text)
+{
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    return text;
+}
+
+template <typename Value, size_t N>
+std::optional<Value> Lookup(const std::array<std::pair<const char*, Value>, N>& names, const std::string& text)
+{
+    const std::string lower = LowerAscii(text);
+    for (const auto& [name, value] : names)
+        if (lower == name)
+            return value;
+    return std::nullopt;
+}
+
+struct Cut {
+    std::string before;
+    std::string after;
+};
+
+// The text before the first `mark` and the text after it. Without the mark
+// nothing comes before it and the whole text after it.
+Cut CutAt(const std::string& text, char mark)
+{
+    const size_t at = text.find(mark);
+    if (at == std::string::npos)
+        return {std::string(), text};
+    return {text.substr(0, at), text.substr(at + 1)};
+}
+
+bool Contains(const std::string& text, const char* key)
+{
+    return text.find(key) != std::string::npos;
+}
+
+// A key's value: everything after the first "=" of the text, which may lie
+// before the key itself.
+std::string ValueOf(const std::string& text)
+{
+    return CutAt(text, '=').after;
+}
+
+int32_t Lenient(const std::string& text)
+{
+    return LenientInt(text, NumberBase::DecimalOrHex);
+}
+
+int32_t Strict(const std::string& text)
+{
+    return StrictInt(text, NumberBase::DecimalOrHex);
+}
+
+// "[" already taken off: frame "," offset x "," offset y "," delay "]".
+rKeyFrame ReadKey(std::string& text)
+{
+    rKeyFrame key;
+    Cut cut = CutAt(text, ',');
+    key.Frame = Lenient(cut.before);
+    cut = CutAt(cut.after, ',');
+    key.OffsetX = Lenient(cut.before);
+    cut = CutAt(cut.after, ',');
+    key.OffsetY = Lenient(cut.before);
+    cut = CutAt(cut.after, ']');
+    key.Delay = Lenient(cut.before);
+    text = cut.after;
+    return key;
+}
+
+class ScriptReader {
+public:
+    explicit ScriptReader(std::string path) : path_(std::move(path)) {}
+
+    CharacterList Read()
+    {
+        const Lines lines = LoadLines(path_);
+        for (const std::string& line : lines) {
+            ++lineNumber_;
+            ReadLine(LowerAscii(line));
+        }
+        // A block still open at the end of the file adds no character.
+        for (size_t i = 0; i < characters_.size(); ++i) {
+            if (characters_[i]->Actions.empty()) {
+                lineNumber_ = endLines_[i];
+                Fail("the character has no action");
+            }
+        }
+        return std::move(characters_);
+    }
+
+private:
+    // Each test works on what the earlier ones left of the line, so a value
+    // that contains a later key is handled as that key too.
+    void ReadLine(std::string text)
+    {
+        if (Contains(text, "begin")) {
+            open_ = std::make_unique<rAnimation>();
+            current_ = open_.get();
+        }
+        if (Contains(text, "name=")) {
+            text = ValueOf(text);
+            Current().Character = Named(CharacterFromName(text), "character", text);
+        }
+        if (Contains(text, "pic=")) {
+            text = ValueOf(text);
+            Current().PicName = text;
+        }
+        if (Contains(text, "cell=")) {
+            const Cut width = CutAt(ValueOf(text), ',');
+            Current().CellWidth = Lenient(width.before);
+            text = width.after;
+            Current().CellHeight = Lenient(text);
+        }
+        if (Contains(text, "pos=")) {
+            const Cut x = CutAt(ValueOf(text), ',');
+            const Cut y = CutAt(x.after, ',');
+            text = y.after;
+            Current().Layer.X = Lenient(x.before);
+            Current().Layer.Y = Lenient(y.before);
+            Current().Layer.Z = Lenient(text);
+        }
+        if (Contains(text, "curact=")) {
+            text = ValueOf(text);
+            Current().CurAction = Named(ActionFromName(text), "action", text);
+        }
+        if (Contains(text, "action=")) {
+            ReadAction(ValueOf(text));
+            text.clear();
+        }
+        if (Contains(text, "end"))
+            End();
+    }
+
+    // row "," frames "," action name "," interval, then key entries. What
+    // is left after the key entries is read as a new header for the same
+    // action, replacing what was read so far.
+    void ReadAction(std::string text)
+    {
+        rAnimation& character = Current();
+        rAction action;
+        while (!text.empty()) {
+            action.CurFrame = 0;
+            Cut cut = CutAt(text, ',');
+            action.Row = Strict(cut.before);
+            cut = CutAt(cut.after, ',');
+            action.FrameCount = Strict(cut.before);
+            cut = CutAt(cut.after, ',');
+            action.Kind = Named(ActionFromName(cut.before), "action", cut.before);
+            text = cut.after;
+            const size_t bracket = text.find('[');
+            if (bracket != std::string::npos) {
+                action.Interval = Strict(text.substr(0, bracket));
+                text.erase(0, bracket);
+            } else {
+                action.Interval = Strict(text);
+                text.clear();
+            }
+            action.Keys.clear();
+            while (Contains(text, "]")) {
+                const char first = text.front();
+                text.erase(0, 1);
+                if (first == '[')
+                    action.Keys.push_back(ReadKey(text));
+            }
+        }
+        character.Actions.push_back(std::move(action));
+    }
+
+    // Loads the picture, makes the frame bitmap and adds the character. The
+    // character stays the current one until the next "begin".
+    void End()
+    {
+        if (!open_)
+            Fail(current_ ? "\"end\" without a new \"begin\"" : "statement before the first \"begin\"");
+        rAnimation& character = *open_;
+        character.Strip = Bitmap::Load(DataPath("Pictures", character.PicName));
+        character.FrameBitmap = Bitmap(character.CellWidth, character.CellHeight);
+        character.FrameBitmap.SetBrushColor(kMagenta);
+        character.FrameBitmap.FillRect(0, 0, character.CellWidth, character.CellHeight);
+        character.Layer.Graphic = &character.FrameBitmap;
+        character.Layer.Opacity = -1;
+        characters_.push_back(std::move(open_));
+        endLines_.push_back(lineNumber_);
+    }
+
+    rAnimation& Current()
+    {
+        if (!current_)
+            Fail("statement before the first \"begin\"");
+        return *current_;
+    }
+
+    template <typename Value>
+    Value Named(std::optional<Value> value, const char* what, const std::string& text)
+    {
+        if (!value)
+            Fail(std::string("unknown ") + what + " name '" + text + "'");
+        return *value;
+    }
+
+    [[noreturn]] void Fail(const std::string& what) const
+    {
+        throw AppError(path_ + " line " + std::to_string(lineNumber_) + ": " + what);
+    }
+
+    std::string path_;
+    int lineNumber_ = 0;
+    CharacterList characters_;
+    std::vector<int> endLines_;          // the line of each character's "end"
+    std::unique_ptr<rAnimation> open_;   // begun, not yet ended
+    rAnimation* current_ = nullptr;      // open_, or the character the last "end" added
+};
+
+} // namespace
+
+std::optional<CharacterId> CharacterFromName(const std::string& text)
+{
+    return Lookup(kCharacterNames, text);
+}
+
+std::optional<ActionKind> ActionFromName(const std::string& text)
+{
+    return Lookup(kActionNames, text);
+}
+
+CharacterList ReadAnimationScript(const std::string& path)
+{
+    if (!QFileInfo::exists(QString::fromStdString(path)))
+        return {};
+    return ScriptReader(path).Read();
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <cstddef>
+
+// Counts the calls of the global operator new in this test program, so a
+// test can tell that a piece of code allocates nothing.
+size_t AllocationCount();
