@@ -1,0 +1,257 @@
+#include "algo/TEngineBase.h"
+#include "animation/TAnimation.h"
+#include "app/TMainForm.h"
+#include "platform/ErrorBox.h"
+#include "platform/Random.h"
+#include "platform/WebLink.h"
+#include "support/TempAppDir.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Drives the real main window in-process: a temporary AppDir with known
+// settings, clicks on its buttons, and the files it writes.
+class MainFormTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir.CopyGameData();
+        SetErrorBoxSinkForTest([this](const std::string& m) { errors.push_back(m); });
+        SetWebOpenerForTest([this](const std::string& a) { opened.push_back(a); });
+        Rng::SeedForTest(11);
+    }
+    void TearDown() override
+    {
+        form.reset();
+        SetErrorBoxSinkForTest({});
+        SetWebOpenerForTest({});
+        Rng::ResetForTest();
+    }
+
+    void Settings(bool multiStep, const char* kind, const char* alg = "Alg=0,")
+    {
+        dir.WriteLines("Set", "Basic.dat", {"Children=0", alg, multiStep ? "Hint=1" : "Hint=0",
+                                            multiStep ? "MultiStep=1" : "MultiStep=0"});
+        dir.WriteLines("Set", "AddSet.Dat", {Gbk(kind)});
+        dir.WriteLines("Set", "DecSet.Dat", {Gbk("2位数-1位数")});
+    }
+    void Ledger(const Lines& lines) { dir.WriteLines("Set", "Money.dat", lines); }
+
+    void Start()
+    {
+        form = std::make_unique<TMainForm>();
+        form->show();
+        Pump(50);
+    }
+    static void Pump(int ms)
+    {
+        QElapsedTimer t;
+        t.start();
+        do
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        while (t.elapsed() < ms);
+    }
+    template <typename T = QToolButton>
+    T* Control(const char* name) const
+    {
+        T* control = form->findChild<T*>(name);
+        EXPECT_NE(control, nullptr) << name;
+        return control;
+    }
+    void Type(const QString& digits)
+    {
+        for (const QChar d : digits)
+            QTest::mouseClick(Control(qPrintable("NumberButton" + QString(d))), Qt::LeftButton);
+    }
+    void Submit() { QTest::mouseClick(Control("SpeedButton12"), Qt::LeftButton); }
+    QString Answer() const { return Control<QLabel>("AnswerLabel")->text(); }
+    TEngineBase& Engine() const { return dynamic_cast<TEngineBase&>(*form->GameState()->CurrentEngine); }
+    std::string Money() const { return dir.ReadBytes("Set", "Money.dat"); }
+
+    TempAppDir dir;
+    std::unique_ptr<TMainForm> form;
+    std::vector<std::string> errors;
+    std::vector<std::string> opened;
+};
+
+} // namespace
+
+TEST_F(MainFormTest, aSolvedProblemPaysItsRewardWithTheCarryAndIsReplacedAfterTheReactions)
+{
+    Settings(false, "1位数+1位数>10(1硬币)"); // whole answers, no hints: 1 + 1 + 1 coins
+    Ledger({Gbk("我=2,98"), Gbk("弟弟=0,0"), Gbk("爸爸=0,0"), Gbk("姐姐=0,0")});
+    Start();
+    ASSERT_TRUE(errors.empty()) << errors.front();
+    const rItem first = Engine().GetItem();
+    Type(QString::number(first.First + first.Second));
+    Submit();
+    EXPECT_TRUE(Engine().IsSolved());
+    EXPECT_EQ(Money(), Gbk("我=3,1\r\n弟弟=0,0\r\n爸爸=0,0\r\n姐姐=0,0\r\n"));
+    EXPECT_EQ(Control<QLabel>("MoneyLabel1")->text(), "3个");
+    EXPECT_EQ(Control<QLabel>("MoneyLabel2")->text(), "1个");
+
+    // While solved, digits and submits are ignored; the eraser still works.
+    Type("12");
+    EXPECT_EQ(Answer(), "");
+    Control<QLabel>("AnswerLabel")->setText("45");
+    QTest::mouseClick(Control("BackNumberButton"), Qt::LeftButton);
+    EXPECT_EQ(Answer(), "4");
+    Submit();
+    EXPECT_EQ(Answer(), "4");
+
+    // Once the reactions are over, a frame sets the next problem.
+    QElapsedTimer waited;
+    waited.start();
+    while (form->GameState()->CurrentEngine->IsSolved() && waited.elapsed() < 8000)
+        Pump(50);
+    EXPECT_FALSE(form->GameState()->CurrentEngine->IsSolved());
+}
+
+TEST_F(MainFormTest, aWrongAnswerCostsACoinOnlyFromFiveBigCoinsButAlwaysSaves)
+{
+    Settings(false, "2位数+1位数");
+    const struct {
+        const char* before;
+        const char* after;
+    } cases[] = {{"我=5,0", "我=4,99"}, {"我=3,007", "我=3,7"}};
+    for (const auto& c : cases) {
+        Ledger({Gbk(c.before), Gbk("弟弟=0,0"), Gbk("爸爸=0,0"), Gbk("姐姐=0,0")});
+        Start();
+        Type("1000"); // no two-digit plus one-digit sum
+        Submit();
+        EXPECT_EQ(Answer(), "");
+        EXPECT_FALSE(Engine().IsSolved());
+        EXPECT_EQ(Money(), Gbk(c.after) + Gbk("\r\n弟弟=0,0\r\n爸爸=0,0\r\n姐姐=0,0\r\n"));
+    }
+}
+
+TEST_F(MainFormTest, aRightColumnThatIsNotTheLastMovesOnWithoutPaying)
+{
+    Settings(true, "2位数+1位数");
+    Ledger({Gbk("我=0,50"), Gbk("弟弟=0,0"), Gbk("爸爸=0,0"), Gbk("姐姐=0,0")});
+    Start();
+    const std::string before = Money();
+    const rItem item = Engine().GetItem();
+    Type(QString::number(item.First % 10 + item.Second)); // the ones column with its carry
+    Submit();
+    EXPECT_EQ(Engine().GetCurrentColumn(), 1);
+    EXPECT_FALSE(Engine().IsSolved());
+    EXPECT_EQ(Money(), before);
+}
+
+TEST_F(MainFormTest, onlyWholeNumbersInRangeAreSubmitted)
+{
+    Settings(false, "2位数+1位数");
+    Start();
+    const std::string before = Money();
+    Type("2147483648");
+    Submit();
+    EXPECT_EQ(Answer(), "2147483648"); // not submitted: the digits stay
+    EXPECT_EQ(Money(), before);
+    Control<QLabel>("AnswerLabel")->setText("");
+    Submit(); // empty: nothing happens
+    EXPECT_EQ(Money(), before);
+    Type("007");
+    EXPECT_EQ(Answer(), "007");
+    Submit();
+    EXPECT_EQ(Answer(), ""); // taken as 7, judged wrong, saved
+    EXPECT_EQ(Money(), before);
+}
+
+TEST_F(MainFormTest, playersTakeTurnsAndTheWebsiteButtonFollowsItsRule)
+{
+    Settings(false, "1位数+1位数>10(1硬币)");
+    Ledger({Gbk("我=2,99"), Gbk("弟弟=3,0"), Gbk("爸爸=0,0"), Gbk("姐姐=12,7")});
+    Start();
+    QToolButton* who = Control("Who");
+    QToolButton* website = Control("HintButton");
+    EXPECT_EQ(who->text(), "我做题");
+    EXPECT_TRUE(website->isHidden());
+
+    const char* const captions[] = {"弟弟做题", "爸爸做题", "姐姐做题", "我做题"};
+    for (const char* caption : captions) {
+        QTest::mouseClick(who, Qt::LeftButton);
+        EXPECT_EQ(who->text(), QString::fromUtf8(caption));
+        EXPECT_TRUE(website->isHidden()); // another player's 3 big coins do not count
+        if (QString::fromUtf8(caption) == "姐姐做题") {
+            EXPECT_EQ(Control<QLabel>("MoneyLabel1")->text(), "12个");
+            EXPECT_EQ(Control<QLabel>("MoneyLabel2")->text(), "7个");
+        }
+    }
+
+    // The child reaches 3 big coins by answering: shown at the child's next
+    // refresh, not at once.
+    const rItem item = Engine().GetItem();
+    Type(QString::number(item.First + item.Second));
+    Submit();
+    EXPECT_EQ(Control<QLabel>("MoneyLabel1")->text(), "3个");
+    EXPECT_TRUE(website->isHidden());
+    for (int click = 0; click < 4; ++click)
+        QTest::mouseClick(who, Qt::LeftButton);
+    EXPECT_EQ(who->text(), "我做题");
+    EXPECT_FALSE(website->isHidden());
+    QTest::mouseClick(who, Qt::LeftButton); // and stays for good
+    EXPECT_FALSE(website->isHidden());
+    QTest::mouseClick(website, Qt::LeftButton);
+    EXPECT_EQ(opened, (std::vector<std::string>{kWebSiteAddress}));
+}
+
+TEST_F(MainFormTest, theGirlsPictureAndTheWebsiteButtonAtStart)
+{
+    dir.WriteLines("Set", "Basic.dat", {"Children=1", "Alg=0,1,", "Hint=1", "MultiStep=1"});
+    Ledger({Gbk("我=3,0"), Gbk("弟弟=0,0"), Gbk("爸爸=0,0"), Gbk("姐姐=0,0")});
+    Start();
+    EXPECT_FALSE(Control("HintButton")->isHidden());
+    EXPECT_EQ(form->GameState()->Children, 1);
+}
+
+TEST_F(MainFormTest, aReadOnlyLedgerShowsTheErrorAndStopsTheHandler)
+{
+    Settings(false, "2位数+1位数");
+    Ledger({Gbk("我=5,0"), Gbk("弟弟=0,0"), Gbk("爸爸=0,0"), Gbk("姐姐=0,0")});
+    Start();
+    const std::string path = dir.File("Set", "Money.dat");
+    QFile::setPermissions(QString::fromStdString(path), QFile::ReadOwner);
+    Type("1000");
+    Submit();
+    EXPECT_EQ(errors, (std::vector<std::string>{"Cannot create file " + path + "."}));
+    EXPECT_EQ(Control<QLabel>("MoneyLabel2")->text(), "0个"); // the labels are not rewritten
+    EXPECT_TRUE(form->GameState()->Animation().ActionsFinished); // no reactions
+    EXPECT_EQ(form->GameState()->PlayerSmallCoins(), 99);    // the coins in memory changed
+}
+
+TEST_F(MainFormTest, aMissingFileLeavesTheWindowWithoutAGame)
+{
+    QFile::remove(QString::fromStdString(dir.File("Pictures", "Back.bmp")));
+    Start();
+    EXPECT_EQ(errors, (std::vector<std::string>{"Cannot open file " + dir.File("Pictures", "Back.bmp") + "."}));
+    EXPECT_EQ(form->GameState(), nullptr);
+    EXPECT_FALSE(form->findChild<QTimer*>("Timer1")->isActive());
+    Type("5");
+    Submit();
+    QTest::mouseClick(Control("Who"), Qt::LeftButton);
+    form->Timer1Timer();
+    form->Timer2Timer();
+    EXPECT_EQ(errors.size(), 1u);
+    QTest::keyClick(form.get(), Qt::Key_Escape);
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(MainFormTest, escapeClosesTheWindowAndOtherKeysDoNothing)
+{
+    Start();
+    QTest::keyClick(form.get(), Qt::Key_A);
+    QTest::keyClick(form.get(), Qt::Key_Return);
+    EXPECT_TRUE(form->isVisible());
+    QTest::keyClick(form.get(), Qt::Key_Escape);
+    EXPECT_FALSE(form->isVisible());
+}
