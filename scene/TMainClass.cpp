@@ -145,6 +145,12 @@ int TMainClass::HintOpacity() const
     return hintFrame_.item.Opacity;
 }
 
+void TMainClass::SetHintOpacity(int opacity)
+{
+    hintFrame_.item.Opacity = opacity;
+    hintDiagram_.item.Opacity = opacity;
+}
+
 void TMainClass::PaintProblem()
 {
     problem_.picture.SetBrushColor(kFuchsia);

@@ -44,6 +44,7 @@ public:
     int OriginX = 0;
     int OriginY = 0;
     int HintOpacity() const;
+    void SetHintOpacity(int opacity);
 
     // Game state.
     void LoadBasicSettings();
