@@ -1,0 +1,11 @@
+#pragma once
+
+#include "ArtRender.h"
+
+#include <QString>
+
+#include <vector>
+
+// The pictures that art/pictures.txt lists, as the build renders them:
+// output name, source (made absolute against the art folder), key, matte.
+std::vector<ArtSpec> ReadArtManifest(const QString& artFolder);
