@@ -6,8 +6,11 @@
 # For each screen size (default 1024x768 and 1920x1080) it starts Xvfb,
 # runs BUILD_DIR/suanshu from a scratch copy of its run-time folder (so the
 # build's ledger and settings stay untouched), and saves OUT_DIR/<shot>-<size>.png
-# for every shot of take_shots below. Needs Xvfb, xdotool and ImageMagick.
+# for every shot of take_shots below. Installs Xvfb, xdotool and ImageMagick
+# when they are missing.
 set -euo pipefail
+source "$(dirname "$0")/setup.sh"
+suanshu_install xvfb xdotool imagemagick
 
 if [ $# -lt 2 ]; then
     echo "usage: $0 BUILD_DIR OUT_DIR [WIDTHxHEIGHT ...]" >&2
