@@ -1,4 +1,110 @@
 #include "algo/TAdd.h"
 
-TAdd::TAdd(Bitmap&, Bitmap&) {}
+#include "algo/ColumnDigits.h"
+#include "platform/Ticks.h"
+#include "settings/SettingsFiles.h"
+
+#include <limits>
+
+TAdd::TAdd(Bitmap& board, Bitmap& hint)
+    : TEngineBase(board, hint, Notation{{'+', true}, SettingsFiles::kAddSet, "+"})
+{
+    LoadSettings();
+}
+
 TAdd::~TAdd() = default;
+
+OperandSpan TAdd::SecondOperands(const ProblemKind& kind, int32_t first) const
+{
+    constexpr int64_t any = std::numeric_limits<int64_t>::max();
+    OperandSpan span{0, any};
+    // Wide enough that no bound can overflow.
+    const int64_t bound = kind.Bound;
+    switch (kind.Relation) {
+    case kRelationGreater: span.low = bound - first + 1; break;
+    case kRelationEqual: span = {bound - first, bound - first}; break;
+    case kRelationLess: span.high = bound - first - 1; break;
+    default: break;
+    }
+    // With digit counts that differ the larger addend comes first.
+    if (kind.FirstDigits != kind.SecondDigits)
+        span.high = std::min<int64_t>(span.high, first);
+    return span;
+}
+
+void TAdd::NextColumn()
+{
+    if (CanMoveOn())
+        ++CurrentColumn;
+}
+
+bool TAdd::CheckAnswer(int32_t value)
+{
+    if (Solved)
+        return false;
+    return MultiStepOn ? CheckColumnSum(value) : CheckWholeSum(value);
+}
+
+bool TAdd::CheckWholeSum(int32_t value)
+{
+    if (value != Item.First + Item.Second)
+        return false;
+    for (int32_t c = 0; c < ColumnCount; ++c)
+        Item.Digits[size_t(c)] = ColumnDigits::At(value, c);
+    // The sum's extra leading digit is the carry out of the highest column.
+    if (ColumnDigits::Count(value) > ColumnCount)
+        Item.Carries[size_t(ColumnCount - 1)] = ColumnDigits::At(value, ColumnCount);
+    CurrentColumn = ColumnCount;
+    Solved = true;
+    return true;
+}
+
+// The child enters the whole column sum, carry included (0 to 19).
+bool TAdd::CheckColumnSum(int32_t value)
+{
+    const int32_t c = CurrentColumn;
+    const int32_t carryIn = c >= 1 ? Item.Carries[size_t(c - 1)] : 0;
+    if (value != FirstDigit(c) + SecondDigit(c) + carryIn)
+        return false;
+    LastProgress = Ticks::Now();
+    Item.Carries[size_t(c)] = value / 10;
+    Item.Digits[size_t(c)] = value % 10;
+    if (c + 1 >= ColumnCount)
+        Solved = true;
+    return true;
+}
+
+// A column that sums to exactly 10 needs no make-ten step; the carry coming
+// in does not count.
+bool TAdd::ColumnWantsHint(int32_t firstDigit, int32_t secondDigit) const
+{
+    return firstDigit + secondDigit > 10;
+}
+
+// The second digit splits into what makes ten with the first, and the rest.
+TEngineBase::HintSplit TAdd::HintNumbers() const
+{
+    const int32_t a = FirstDigit(CurrentColumn);
+    const int32_t b = SecondDigit(CurrentColumn);
+    const int32_t toTen = 10 - a;
+    return {b, toTen, b - toTen};
+}
+
+void TAdd::DrawAnswerRow()
+{
+    const int32_t c = CurrentColumn;
+    if (c < 0)
+        return;
+    const BoardLayout layout = Layout();
+    DrawAnsweredDigits(Solved ? ColumnCount - 1 : c - 1);
+    if (Solved) {
+        // The sum's leading digit stands in the operator cell.
+        const int32_t finalCarry = Item.Carries[size_t(ColumnCount - 1)];
+        if (finalCarry != 0)
+            DrawAnswerDigit(layout.OperatorX(), finalCarry);
+        return;
+    }
+    if (HintOn && c >= 1 && Item.Carries[size_t(c - 1)] != 0)
+        DrawNote(layout.CellX(c), "+", Item.Carries[size_t(c - 1)]);
+    DrawQuestionMarks();
+}

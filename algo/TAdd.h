@@ -1,24 +1,27 @@
 #pragma once
 
-#include "common/TAlgo.h"
+#include "algo/TEngineBase.h"
 
 class Bitmap;
 
-// (Shell: the engine sets no problems yet.)
-class TAdd : public TAlgo {
+// Addition in vertical form: column sums with their carries, and a make-ten
+// hint for a column whose two digits sum to more than 10.
+class TAdd : public TEngineBase {
 public:
+    // Loads the kinds and switches; may fail with AppError.
     TAdd(Bitmap& board, Bitmap& hint);
     ~TAdd() override;
 
-    void LoadSettings() override {}
-    void NewProblem() override {}
-    void DrawProblem() override {}
-    bool HintDue() override { return false; }
-    void DrawHint() override {}
-    void NextColumn() override {}
-    bool CheckAnswer(int32_t) override { return false; }
-    bool IsSolved() override { return true; }
-    bool SupportsHint() override { return true; }
-    int32_t Reward() override { return 0; }
-    bool HasKinds() const override { return false; }
+    void NextColumn() override;
+    bool CheckAnswer(int32_t value) override;
+    OperandSpan SecondOperands(const ProblemKind& kind, int32_t first) const override;
+
+protected:
+    bool ColumnWantsHint(int32_t firstDigit, int32_t secondDigit) const override;
+    HintSplit HintNumbers() const override;
+    void DrawAnswerRow() override;
+
+private:
+    bool CheckWholeSum(int32_t value);
+    bool CheckColumnSum(int32_t value);
 };

@@ -1,24 +1,29 @@
 #pragma once
 
-#include "common/TAlgo.h"
+#include "algo/TEngineBase.h"
 
 class Bitmap;
 
-// (Shell: the engine sets no problems yet.)
-class TDec : public TAlgo {
+// Subtraction in vertical form: column differences with their borrows, and a
+// hint for a column whose top digit is smaller than the one below it.
+class TDec : public TEngineBase {
 public:
+    // Loads the kinds and switches; may fail with AppError.
     TDec(Bitmap& board, Bitmap& hint);
     ~TDec() override;
 
-    void LoadSettings() override {}
-    void NewProblem() override {}
-    void DrawProblem() override {}
-    bool HintDue() override { return false; }
-    void DrawHint() override {}
-    void NextColumn() override {}
-    bool CheckAnswer(int32_t) override { return false; }
-    bool IsSolved() override { return true; }
-    bool SupportsHint() override { return true; }
-    int32_t Reward() override { return 0; }
-    bool HasKinds() const override { return false; }
+    // Moves to the next column and decides whether it borrows from the one
+    // above.
+    void NextColumn() override;
+    bool CheckAnswer(int32_t value) override;
+    OperandSpan SecondOperands(const ProblemKind& kind, int32_t first) const override;
+
+protected:
+    bool ColumnWantsHint(int32_t firstDigit, int32_t secondDigit) const override;
+    HintSplit HintNumbers() const override;
+    void DrawAnswerRow() override;
+
+private:
+    bool CheckWholeDifference(int32_t value);
+    bool CheckColumnDifference(int32_t value);
 };

@@ -1,0 +1,222 @@
+#include "algo/TEngineBase.h"
+
+#include "algo/BoardPalette.h"
+#include "algo/ColumnDigits.h"
+#include "platform/Bitmap.h"
+#include "platform/Random.h"
+#include "platform/TextFile.h"
+#include "platform/Ticks.h"
+#include "settings/SettingsFiles.h"
+
+#include <algorithm>
+
+using namespace BoardPalette;
+
+namespace {
+
+constexpr uint32_t kHintDelayMs = 5000;
+
+struct Switches {
+    bool hintOn = false;
+    bool multiStepOn = false;
+};
+
+Switches ReadFlags()
+{
+    const Lines basic = LoadLines(SettingsFiles::SetPath(SettingsFiles::kBasic));
+    return {SettingsFiles::SwitchOn(LineAt(basic, SettingsFiles::kHintLine)),
+            SettingsFiles::SwitchOn(LineAt(basic, SettingsFiles::kMultiStepLine))};
+}
+
+} // namespace
+
+TEngineBase::TEngineBase(Bitmap& board, Bitmap& hint, Notation notation)
+    : Blackboard(board), HintBitmap(hint), notation_(notation)
+{
+    Blackboard.SetFontColor(kYellow);
+    Blackboard.SetFontName(kTypeface);
+    HintBitmap.SetFontSize(kHintPoints);
+    HintBitmap.SetFontName(kTypeface);
+}
+
+TEngineBase::~TEngineBase() = default;
+
+SecondRule TEngineBase::RuleFor(const ProblemKind& kind) const
+{
+    return [this, &kind](int32_t first) { return SecondOperands(kind, first); };
+}
+
+void TEngineBase::LoadSettings()
+{
+    std::vector<ProblemKind> kinds = ReadKindsFile(
+        SettingsFiles::SetPath(notation_.kindsFile), notation_.syntax,
+        [this](const ProblemKind& kind) { return CountPairs(kind, RuleFor(kind)) > 0; });
+    const Switches switches = ReadFlags();
+    Kinds = std::move(kinds);
+    HintOn = switches.hintOn;
+    MultiStepOn = switches.multiStepOn;
+}
+
+void TEngineBase::NewProblem()
+{
+    if (Kinds.empty()) {
+        Solved = true;
+        return;
+    }
+    Rng::Randomize();
+    const ProblemKind& kind = Kinds[size_t(Rng::Below(int32_t(Kinds.size())))];
+    KindCoins = kind.Coins;
+    const OperandPair pair = DrawPair(kind, RuleFor(kind));
+    StartProblem(pair.first, pair.second);
+}
+
+void TEngineBase::StartProblem(int32_t first, int32_t second)
+{
+    Item.First = first;
+    Item.Second = second;
+    ColumnCount = std::max(ColumnDigits::Count(first), ColumnDigits::Count(second));
+    Item.Carries.assign(size_t(ColumnCount) + 1, 0);
+    Item.Digits.assign(size_t(ColumnCount) + 1, -1);
+    CurrentColumn = -1;
+    Solved = false;
+    LastProgress = Ticks::Now();
+    NextColumn();
+}
+
+int32_t TEngineBase::Reward()
+{
+    return KindCoins + (HintOn ? 0 : 1) + (MultiStepOn ? 0 : 1);
+}
+
+int32_t TEngineBase::FirstDigit(int32_t column) const
+{
+    return ColumnDigits::At(Item.First, column);
+}
+
+int32_t TEngineBase::SecondDigit(int32_t column) const
+{
+    return ColumnDigits::At(Item.Second, column);
+}
+
+bool TEngineBase::HintDue()
+{
+    const int32_t c = CurrentColumn;
+    if (!ColumnDigits::Has(Item.First, c) || !ColumnDigits::Has(Item.Second, c))
+        return false;
+    if (!ColumnWantsHint(FirstDigit(c), SecondDigit(c)))
+        return false;
+    return uint32_t(Ticks::Now() - LastProgress) >= kHintDelayMs;
+}
+
+BoardLayout TEngineBase::Layout() const
+{
+    return BoardLayout(Blackboard.Width(), ColumnCount);
+}
+
+void TEngineBase::DrawProblem()
+{
+    Blackboard.SetBrushColor(kBoardGrey);
+    Blackboard.SetPenColor(kBoardGrey);
+    Blackboard.FillRect(0, 0, Blackboard.Width(), Blackboard.Height());
+    if (ColumnCount == 0)
+        return; // no problem set yet
+
+    const BoardLayout layout = Layout();
+    Blackboard.SetPenColor(kYellow);
+    Blackboard.SetFontColor(kYellow);
+    Blackboard.SetFontSize(kDigitPoints);
+    DrawNumberRow(Item.First, BoardLayout::kFirstRow);
+    DrawNumberRow(Item.Second, BoardLayout::kSecondRow);
+    Blackboard.TextOut(layout.OperatorX(), BoardLayout::kSecondRow, notation_.sign);
+
+    Blackboard.SetPenWidth(2);
+    Blackboard.Polyline({{layout.OperatorX(), BoardLayout::kRuleLineY}, {layout.Right(), BoardLayout::kRuleLineY}});
+    if (MultiStepOn)
+        DrawColumnFrame();
+    DrawAnswerRow();
+}
+
+void TEngineBase::DrawNumberRow(int32_t number, int32_t y)
+{
+    const std::string text = std::to_string(number);
+    const BoardLayout layout = Layout();
+    for (size_t i = 0; i < text.size(); ++i)
+        Blackboard.TextOut(layout.CellX(int32_t(i)), y, std::string(1, text[text.size() - 1 - i]));
+}
+
+// A frame around the current column's two operand digits, 10 pixels left of
+// the cell so that it sits round the glyphs.
+void TEngineBase::DrawColumnFrame()
+{
+    if (Solved)
+        return;
+    const int32_t left = Layout().CellX(CurrentColumn) - 10;
+    const int32_t right = left + BoardLayout::CellWidth;
+    const int32_t top = BoardLayout::kFrameTop;
+    const int32_t bottom = BoardLayout::kFrameBottom;
+    Blackboard.SetPenColor(kRed);
+    Blackboard.SetPenWidth(2);
+    Blackboard.Polyline({{left, top}, {right, top}, {right, bottom}, {left, bottom}, {left, top}});
+}
+
+void TEngineBase::DrawAnsweredDigits(int32_t lastColumn)
+{
+    const BoardLayout layout = Layout();
+    int32_t cell = 0;
+    for (int32_t c = 0; c <= lastColumn; ++c) {
+        if (Item.Digits[size_t(c)] == -1)
+            continue;
+        DrawAnswerDigit(layout.CellX(cell++), Item.Digits[size_t(c)]);
+    }
+}
+
+void TEngineBase::DrawAnswerDigit(int32_t x, int32_t digit)
+{
+    Blackboard.SetFontColor(kYellow);
+    Blackboard.TextOut(x, BoardLayout::kAnswerRow, std::to_string(digit));
+}
+
+void TEngineBase::DrawNote(int32_t x, const char* mark, int32_t amount)
+{
+    std::string text = mark;
+    text += std::to_string(amount);
+    Blackboard.SetFontSize(kNotePoints);
+    Blackboard.SetFontColor(kRed);
+    Blackboard.TextOut(x, BoardLayout::kNoteRow, text);
+    Blackboard.SetFontSize(kDigitPoints);
+    Blackboard.SetFontColor(kYellow);
+}
+
+// One mark on the column in play when answering step by step, else one on
+// every column of the answer.
+void TEngineBase::DrawQuestionMarks()
+{
+    const BoardLayout layout = Layout();
+    Blackboard.SetFontColor(kRed);
+    if (MultiStepOn) {
+        Blackboard.TextOut(layout.CellX(CurrentColumn), BoardLayout::kAnswerRow, "?");
+    } else {
+        for (int32_t c = 0; c < ColumnCount; ++c)
+            Blackboard.TextOut(layout.CellX(c), BoardLayout::kAnswerRow, "?");
+    }
+    Blackboard.SetFontColor(kYellow);
+}
+
+void TEngineBase::DrawHint()
+{
+    HintBitmap.SetBrushColor(kBoardGrey);
+    HintBitmap.SetPenColor(kBoardGrey);
+    HintBitmap.FillRect(0, 0, HintBitmap.Width(), HintBitmap.Height());
+    if (!HintDue())
+        return;
+    const HintSplit split = HintNumbers();
+    HintBitmap.SetFontSize(kHintPoints);
+    HintBitmap.SetFontColor(kBlue);
+    // A step of one and a half font sizes between the diagram's rows.
+    const int32_t step = kHintPoints + kHintPoints / 2;
+    HintBitmap.TextOut(step - step / 4, 0, std::to_string(split.top));
+    HintBitmap.TextOut(0, step, "↙");
+    HintBitmap.TextOut(step, step, "↘");
+    HintBitmap.TextOut(0, 2 * step, std::to_string(split.left));
+    HintBitmap.TextOut(step + step / 2, 2 * step, std::to_string(split.right));
+}

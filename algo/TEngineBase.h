@@ -1,0 +1,113 @@
+#pragma once
+
+#include "algo/BoardLayout.h"
+#include "algo/OperandPairs.h"
+#include "algo/ProblemKinds.h"
+#include "common/TAlgo.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class Bitmap;
+
+// What the addition and subtraction engines share: the fields, the kinds and
+// switches, the start of a problem, the reward, the hint timing, and the
+// blackboard with its cells, frame, notes and question marks. Each engine
+// adds how it draws operands, judges columns and fills the answer row.
+class TEngineBase : public TAlgo {
+public:
+    ~TEngineBase() override;
+    TEngineBase(const TEngineBase&) = delete;
+    TEngineBase& operator=(const TEngineBase&) = delete;
+
+    // Reads the kinds file, then the Hint and MultiStep switches. On failure
+    // the previous kinds and switches stay.
+    void LoadSettings() override;
+    // Picks a kind and sets a problem of it. Without kinds nothing is set and
+    // the engine counts as solved.
+    void NewProblem() override;
+    void DrawProblem() override;
+    // The current column is one the diagram explains and the child has made
+    // no progress for 5000 ms.
+    bool HintDue() override;
+    void DrawHint() override;
+    bool IsSolved() override { return Solved; }
+    bool SupportsHint() override { return HintSupported; }
+    int32_t Reward() override;
+    bool HasKinds() const override { return !Kinds.empty(); }
+
+    // Sets the problem `first` op `second` and makes the ones column current.
+    void StartProblem(int32_t first, int32_t second);
+
+    // The state as it stands, for tests and tools.
+    const rItem& GetItem() const { return Item; }
+    int32_t GetColumnCount() const { return ColumnCount; }
+    int32_t GetCurrentColumn() const { return CurrentColumn; }
+    uint32_t GetLastProgress() const { return LastProgress; }
+    const std::vector<ProblemKind>& GetKinds() const { return Kinds; }
+    int32_t GetKindCoins() const { return KindCoins; }
+    bool GetHintOn() const { return HintOn; }
+    bool GetMultiStepOn() const { return MultiStepOn; }
+    // The second operands this engine accepts with `first` for `kind`.
+    virtual OperandSpan SecondOperands(const ProblemKind& kind, int32_t first) const = 0;
+
+protected:
+    // How an engine's problems are written down.
+    struct Notation {
+        KindSyntax syntax;
+        const char* kindsFile; // in Set/
+        const char* sign;      // UTF-8, drawn in the operator cell
+    };
+
+    // The three numbers of the hint diagram: the top one splits into the two
+    // below it.
+    struct HintSplit {
+        int32_t top = 0;
+        int32_t left = 0;
+        int32_t right = 0;
+    };
+
+    // Does not load the settings: the engine's constructor does, once the
+    // engine's own rules exist.
+    TEngineBase(Bitmap& board, Bitmap& hint, Notation notation);
+
+    // The digit test of HintDue for the current column's two digits.
+    virtual bool ColumnWantsHint(int32_t firstDigit, int32_t secondDigit) const = 0;
+    virtual HintSplit HintNumbers() const = 0;
+    virtual void DrawAnswerRow() = 0;
+
+    // NextColumn may move on: a problem is in play and a higher column exists.
+    bool CanMoveOn() const { return !Solved && CurrentColumn + 1 < ColumnCount; }
+    int32_t FirstDigit(int32_t column) const;
+    int32_t SecondDigit(int32_t column) const;
+
+    BoardLayout Layout() const;
+    // Answer-row digits of columns 0 to lastColumn, unanswered ones skipped.
+    void DrawAnsweredDigits(int32_t lastColumn);
+    void DrawAnswerDigit(int32_t x, int32_t digit);
+    // A small red note above the cell starting at x: `mark` and `amount`,
+    // such as "+1".
+    void DrawNote(int32_t x, const char* mark, int32_t amount);
+    void DrawQuestionMarks();
+
+    Bitmap& Blackboard; // the scene's, not owned
+    Bitmap& HintBitmap; // the scene's, not owned
+    rItem Item;
+    int32_t ColumnCount = 0;
+    int32_t CurrentColumn = 0; // 0 ones, 1 tens, 2 hundreds; -1 before the first
+    bool Solved = true;
+    bool HintSupported = true;
+    uint32_t LastProgress = 0; // tick of the start or of the last accepted column
+    std::vector<ProblemKind> Kinds;
+    int32_t KindCoins = 0;
+    bool HintOn = false;
+    bool MultiStepOn = false;
+
+private:
+    void DrawNumberRow(int32_t number, int32_t y);
+    void DrawColumnFrame();
+    SecondRule RuleFor(const ProblemKind& kind) const;
+
+    Notation notation_;
+};
