@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// A whole sound file decoded to 16-bit samples, its channels mixed into one.
+struct MonoPcm {
+    std::vector<int16_t> Samples;
+    uint32_t Rate = 0; // samples per second
+};
+
+// Reads and decodes the file at `path`. Throws AppError with the decoder's
+// description of the failure ("Unknown error code" when it gives none) when
+// the file is missing or unreadable.
+MonoPcm LoadMonoPcm(const std::string& path);
