@@ -49,6 +49,7 @@ public:
     int32_t GetKindCoins() const { return KindCoins; }
     bool GetHintOn() const { return HintOn; }
     bool GetMultiStepOn() const { return MultiStepOn; }
+
     // The second operands this engine accepts with `first` for `kind`.
     virtual OperandSpan SecondOperands(const ProblemKind& kind, int32_t first) const = 0;
 
