@@ -114,6 +114,20 @@ SoundSpan AudibleSpan(const WavData& data, int threshold)
     return {1000.0 * double(first) / data.Rate, 1000.0 * double(last) / data.Rate};
 }
 
+std::vector<SoundSpan> Bursts(const WavData& data, int threshold, double gapMs)
+{
+    std::vector<SoundSpan> bursts;
+    for (size_t i = 0; i < data.Samples.size(); ++i) {
+        if (std::abs(int(data.Samples[i])) <= threshold)
+            continue;
+        const double ms = 1000.0 * double(i / data.Channels) / data.Rate;
+        if (bursts.empty() || ms - bursts.back().EndMs > gapMs)
+            bursts.push_back({ms, ms});
+        bursts.back().EndMs = ms + 1000.0 / data.Rate;
+    }
+    return bursts;
+}
+
 int Peak(const WavData& data)
 {
     int peak = 0;

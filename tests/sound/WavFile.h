@@ -27,4 +27,7 @@ struct SoundSpan {
     double LengthMs() const { return EndMs - BeginMs; }
 };
 SoundSpan AudibleSpan(const WavData& data, int threshold);
+// The stretches louder than `threshold`, split where it is quiet for longer
+// than `gapMs`.
+std::vector<SoundSpan> Bursts(const WavData& data, int threshold, double gapMs);
 int Peak(const WavData& data);
