@@ -3,7 +3,9 @@
 #include "app/TMainForm.h"
 #include "platform/ErrorBox.h"
 #include "platform/Random.h"
+#include "platform/Ticks.h"
 #include "platform/WebLink.h"
+#include "sound/TSound.h"
 #include "support/TempAppDir.h"
 
 #include <QApplication>
@@ -35,6 +37,7 @@ protected:
         SetErrorBoxSinkForTest({});
         SetWebOpenerForTest({});
         Rng::ResetForTest();
+        Ticks::ResetForTest();
     }
 
     void Settings(bool multiStep, const char* kind, const char* alg = "Alg=0,")
@@ -254,4 +257,18 @@ TEST_F(MainFormTest, escapeClosesTheWindowAndOtherKeysDoNothing)
     EXPECT_TRUE(form->isVisible());
     QTest::keyClick(form.get(), Qt::Key_Escape);
     EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(MainFormTest, theRestingClipRestartsOnlyOnceEveryClipHasEnded)
+{
+    Ticks::FreezeForTest(100000);
+    Start(); // the resting clip starts with the game
+    TSound& sound = form->GameState()->Sound();
+    EXPECT_FALSE(sound.AllFinished());
+    Ticks::FreezeForTest(101000);
+    form->Timer2Timer(); // still sounding: left alone
+    Ticks::FreezeForTest(104000);
+    EXPECT_TRUE(sound.AllFinished()); // so it was not restarted at 101000
+    form->Timer2Timer();
+    EXPECT_FALSE(sound.AllFinished());
 }
