@@ -1,8 +1,8 @@
 #include "sound/WavFile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 

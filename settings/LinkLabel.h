@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QLabel>
+
+class QMouseEvent;
+
+// A label that reports a click of the left mouse button: pressed and released
+// over it.
+class LinkLabel : public QLabel {
+    Q_OBJECT
+
+public:
+    LinkLabel(const QString& text, QWidget* parent);
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};

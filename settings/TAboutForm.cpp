@@ -1,0 +1,86 @@
+#include "settings/TAboutForm.h"
+
+#include "platform/ErrorBox.h"
+#include "platform/WebLink.h"
+#include "settings/LinkLabel.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+
+namespace {
+
+QFont ArialFont(int pixelSize, bool bold)
+{
+    QFont font("Arial");
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+void SetTextColour(QLabel* label, const QColor& colour)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
+// Labels take the size of their text, placed by their top-left corner.
+template <typename Label>
+Label* Placed(Label* label, const char* name, const QFont& font, int left, int top)
+{
+    label->setObjectName(name);
+    label->setFont(font);
+    label->move(left, top);
+    label->adjustSize();
+    return label;
+}
+
+QString WebLinkText()
+{
+    return QString::fromUtf8("网址：    ") + QString::fromUtf8(kWebSiteAddress);
+}
+
+} // namespace
+
+TAboutForm::TAboutForm(QWidget* parent) : DialogForm(parent, QString::fromUtf8("关于"), 417, 254)
+{
+    setObjectName("AboutForm");
+    // The title is much narrower than its designed box; centred in that box
+    // it stands above the lines below it.
+    Label1 = new QLabel(QString::fromUtf8("算术乐园"), this);
+    Label1->setObjectName("Label1");
+    Label1->setFont(ArialFont(29, true));
+    Label1->setAlignment(Qt::AlignCenter);
+    PlaceFitting(Label1, {24, 24, 372, 34});
+
+    Label5 = Placed(new QLabel(QString::fromUtf8("祝您孩子早日成材！"), this), "Label5", ArialFont(16, true), 128, 80);
+    SetTextColour(Label5, Qt::black);
+    Label2 = Placed(new QLabel(QString::fromUtf8("类型：免费软件"), this), "Label2", font(), 88, 120);
+    Label3 = Placed(new QLabel(QString::fromUtf8("开发者：Qorvane"), this), "Label3", font(), 208, 120);
+
+    QFont linkFont = ArialFont(12, false);
+    linkFont.setUnderline(true);
+    Label4 = Placed(new LinkLabel(WebLinkText(), this), "Label4", linkFont, 104, 160);
+    SetTextColour(Label4, Qt::blue);
+    Label4->setCursor(Qt::PointingHandCursor);
+
+    Button1 = new QPushButton(QString::fromUtf8("关闭"), this);
+    Button1->setObjectName("Button1");
+    Button1->setAutoDefault(false);
+    Button1->setGeometry(320, 200, 75, 25);
+
+    connect(Button1, &QPushButton::clicked, this, [this] { Guarded([this] { Button1Click(); }); });
+    connect(Label4, &LinkLabel::clicked, this, [this] { Guarded([this] { Label4Click(); }); });
+}
+
+void TAboutForm::Button1Click()
+{
+    reject();
+}
+
+void TAboutForm::Label4Click()
+{
+    OpenWebAddress(kWebSiteAddress);
+}
