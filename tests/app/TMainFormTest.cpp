@@ -26,6 +26,9 @@ class MainFormTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // No audio device: the clips keep time on the tick counter, which the
+        // tests move, on any machine.
+        qputenv("ALSOFT_DRIVERS", "no-such-backend");
         dir.CopyGameData();
         SetErrorBoxSinkForTest([this](const std::string& m) { errors.push_back(m); });
         SetWebOpenerForTest([this](const std::string& a) { opened.push_back(a); });
