@@ -39,7 +39,7 @@ int main(int argc, char** argv)
 
     if (argc > 2) {
         const QString picture = QString::fromLocal8Bit(argv[2]);
-        QTimer::singleShot(700, &app, [&] {
+        QTimer::singleShot(700, &app, [&app, &dialog, picture] {
             const bool saved = dialog->screen()->grabWindow(0).save(picture);
             app.exit(saved ? 0 : 1);
         });
