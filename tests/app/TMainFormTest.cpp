@@ -5,6 +5,7 @@
 #include "platform/Random.h"
 #include "platform/Ticks.h"
 #include "platform/WebLink.h"
+#include "settings/TSetForm.h"
 #include "sound/TSound.h"
 #include "support/TempAppDir.h"
 
@@ -12,6 +13,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -274,4 +277,59 @@ TEST_F(MainFormTest, theRestingClipRestartsOnlyOnceEveryClipHasEnded)
     EXPECT_TRUE(sound.AllFinished()); // so it was not restarted at 101000
     form->Timer2Timer();
     EXPECT_FALSE(sound.AllFinished());
+}
+
+namespace {
+
+// Opens the settings from the main window, optionally chooses the first
+// addition kind on offer, and presses one of the dialog's buttons.
+void RunSettings(TMainForm& form, TSetForm& settings, const char* button, bool chooseAKind = false)
+{
+    QTimer::singleShot(100, [&settings, button, chooseAKind] {
+        if (chooseAKind) {
+            settings.findChild<QListWidget*>("ListBox1")->setCurrentRow(0);
+            QTest::mouseClick(settings.findChild<QToolButton*>("SpeedButton1"), Qt::LeftButton);
+        }
+        QTest::mouseClick(settings.findChild<QPushButton*>(button), Qt::LeftButton);
+    });
+    form.SpeedButton1Click();
+}
+
+} // namespace
+
+TEST_F(MainFormTest, settingsCancelledChangeNothingAndConfirmedSetANewProblem)
+{
+    Settings(true, "3位数+3位数");
+    Start();
+    TSetForm settings(form.get());
+    form->SetDialogs(&settings, nullptr);
+    TAlgo* engine = form->GameState()->CurrentEngine;
+    const rItem before = Engine().GetItem();
+    RunSettings(*form, settings, "Button2");
+    EXPECT_EQ(form->GameState()->CurrentEngine, engine);
+    EXPECT_EQ(Engine().GetItem().First, before.First);
+    EXPECT_EQ(Engine().GetItem().Second, before.Second);
+
+    dir.WriteLines("Set", "AddSet.Dat", {Gbk("1位数+1位数>10(1硬币)")});
+    RunSettings(*form, settings, "Button1"); // OK writes the dialog's lists back, then reloads
+    EXPECT_FALSE(Engine().IsSolved());
+    EXPECT_LT(Engine().GetItem().First, 10);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(MainFormTest, confirmingTheSettingsStartsAGameThatCouldNotStart)
+{
+    QFile::remove(QString::fromStdString(dir.File("Set", "Basic.dat")));
+    Start();
+    ASSERT_EQ(form->GameState(), nullptr);
+    errors.clear();
+    TSetForm settings(form.get());
+    form->SetDialogs(&settings, nullptr);
+    // The dialog opens on its first values (and says Basic.dat is missing);
+    // the parent chooses a kind and confirms, which writes every file anew.
+    RunSettings(*form, settings, "Button1", true);
+    EXPECT_EQ(errors.size(), 1u);
+    ASSERT_NE(form->GameState(), nullptr);
+    EXPECT_FALSE(form->GameState()->CurrentEngine->IsSolved());
+    EXPECT_TRUE(form->findChild<QTimer*>("Timer1")->isActive());
 }
