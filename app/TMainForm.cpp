@@ -125,6 +125,9 @@ void TMainForm::BuildAnswerPanel()
     submitButton_->setToolTip("我知道了！");
     submitButton_->setIcon(UiPicture("hand", QSize(66, 66)));
     submitButton_->setIconSize(QSize(66, 66));
+    const QString iconOnly = "QToolButton { background: transparent; border: none; }"
+                             "QToolButton:pressed { padding-top: 2px; }";
+    submitButton_->setStyleSheet(iconOnly);
     connect(submitButton_, &QToolButton::clicked, this, [this] { Guarded([this] { SpeedButton12Click(); }); });
 
     MakeLabel(answerPanel_, "Label1", "=", PixelFont("Arial", 48), "red")->move(400, 24);
@@ -136,6 +139,7 @@ void TMainForm::BuildAnswerPanel()
     eraseButton_->setToolTip("擦掉");
     eraseButton_->setIcon(UiPicture("eraser", QSize(66, 66)));
     eraseButton_->setIconSize(QSize(66, 66));
+    eraseButton_->setStyleSheet(iconOnly);
     connect(eraseButton_, &QToolButton::clicked, this, [this] { Guarded([this] { BackNumberButtonClick(); }); });
 
     const char* const words[] = {"结", "果", "是"};
