@@ -12,7 +12,8 @@ namespace {
 
 constexpr Rgb kMagenta{255, 0, 255};
 
-// The butterfly turns back once this far outside the scene.
+// The butterfly turns back once it is this far beyond the scene's sides, and
+// never leaves its height.
 constexpr int32_t kWanderLeftTurn = -500;
 constexpr int32_t kWanderRightTurn = 1300;
 constexpr int32_t kWanderTop = 0;
