@@ -72,19 +72,14 @@ def group(body, tx=0, ty=0, rotate=0, cx=0, cy=0, scale=None):
 def cloud(cx, cy, rx, ry, puff, colour, count=10):
     """A woolly cloud: puffs round an ellipse. Outlines first, then fills, so
     only the outer edge keeps its outline."""
-    centres = [(cx, cy, max(rx, ry) * 0 + 0)]
     puffs = []
     for i in range(count):
         a = 2 * math.pi * i / count
         puffs.append((cx + (rx - puff * 0.6) * math.cos(a), cy + (ry - puff * 0.6) * math.sin(a)))
-    out = []
-    for x, y in puffs:
-        out.append(circle(x, y, puff, OUTLINE, "none", 0).replace(f'r="{f(puff)}"', f'r="{f(puff + LINE)}"'))
+    out = [circle(x, y, puff + LINE, OUTLINE, "none", 0) for x, y in puffs]
     out.append(ellipse(cx, cy, rx - puff * 0.3 + LINE, ry - puff * 0.3 + LINE, OUTLINE, "none", 0))
-    for x, y in puffs:
-        out.append(circle(x, y, puff, colour, "none", 0))
+    out += [circle(x, y, puff, colour, "none", 0) for x, y in puffs]
     out.append(ellipse(cx, cy, rx - puff * 0.3, ry - puff * 0.3, colour, "none", 0))
-    del centres
     return "".join(out)
 
 
