@@ -9,7 +9,7 @@
 // picture stands), elsewhere the pixel becomes `key`, the colour the scene
 // leaves out; the bottom-left pixel always holds `key`. Without a key the
 // picture is opaque, flattened over `matte`.
-struct ArtSpec {
+struct PictureJob {
     QString source;
     QString output;
     bool keyed = true;
@@ -17,4 +17,4 @@ struct ArtSpec {
     QColor matte{255, 255, 255};
 };
 
-QImage RenderArt(const ArtSpec& spec, QString* error);
+QImage RenderArt(const PictureJob& job, QString* error);

@@ -13,21 +13,21 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: render_art SOURCE.svg OUTPUT.bmp KEY MATTE\n");
         return 2;
     }
-    ArtSpec spec;
-    spec.source = QString::fromLocal8Bit(argv[1]);
-    spec.output = QString::fromLocal8Bit(argv[2]);
-    spec.keyed = QString(argv[3]) != "none";
-    if (spec.keyed)
-        spec.key = QColor(QString(argv[3]));
-    spec.matte = QColor(QString(argv[4]));
+    PictureJob job;
+    job.source = QString::fromLocal8Bit(argv[1]);
+    job.output = QString::fromLocal8Bit(argv[2]);
+    job.keyed = QString(argv[3]) != "none";
+    if (job.keyed)
+        job.key = QColor(QString(argv[3]));
+    job.matte = QColor(QString(argv[4]));
     QString error;
-    const QImage picture = RenderArt(spec, &error);
+    const QImage picture = RenderArt(job, &error);
     if (picture.isNull()) {
         std::fprintf(stderr, "render_art: %s\n", qPrintable(error));
         return 1;
     }
-    if (!picture.save(spec.output, "BMP")) {
-        std::fprintf(stderr, "render_art: cannot write %s\n", qPrintable(spec.output));
+    if (!picture.save(job.output, "BMP")) {
+        std::fprintf(stderr, "render_art: cannot write %s\n", qPrintable(job.output));
         return 1;
     }
     return 0;

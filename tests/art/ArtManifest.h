@@ -8,4 +8,4 @@
 
 // The pictures that art/pictures.txt lists, as the build renders them:
 // output name, source (made absolute against the art folder), key, matte.
-std::vector<ArtSpec> ReadArtManifest(const QString& artFolder);
+std::vector<PictureJob> ReadArtManifest(const QString& artFolder);

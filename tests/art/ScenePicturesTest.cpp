@@ -18,7 +18,7 @@ const QString kArtFolder = QStringLiteral(SUANSHU_SOURCE_DIR "/art");
 const QString kBuiltPictures = QStringLiteral(SUANSHU_BUILD_DIR "/Pictures");
 
 struct Rendered {
-    ArtSpec spec;
+    PictureJob job;
     QImage picture; // null when the source could not be rendered
     QString error;
 };
@@ -28,9 +28,9 @@ const std::vector<Rendered>& AllPictures()
 {
     static const std::vector<Rendered> all = [] {
         std::vector<Rendered> pictures;
-        for (const ArtSpec& spec : ReadArtManifest(kArtFolder)) {
-            Rendered rendered{spec, {}, {}};
-            rendered.picture = RenderArt(spec, &rendered.error);
+        for (const PictureJob& job : ReadArtManifest(kArtFolder)) {
+            Rendered rendered{job, {}, {}};
+            rendered.picture = RenderArt(job, &rendered.error);
             pictures.push_back(rendered);
         }
         return pictures;
@@ -41,7 +41,7 @@ const std::vector<Rendered>& AllPictures()
 const Rendered* Find(const QString& output)
 {
     for (const Rendered& rendered : AllPictures())
-        if (rendered.spec.output == output)
+        if (rendered.job.output == output)
             return &rendered;
     return nullptr;
 }
@@ -65,7 +65,7 @@ QRgb Rgb(QRgb pixel)
 
 bool IsKey(const Rendered& rendered, QRgb pixel)
 {
-    return rendered.spec.keyed && Rgb(pixel) == Rgb(rendered.spec.key.rgb());
+    return rendered.job.keyed && Rgb(pixel) == Rgb(rendered.job.key.rgb());
 }
 
 // Pink-purple tint: red and blue both well above green, as in a mix with
@@ -78,7 +78,7 @@ constexpr int kMostTintAtEdges = 90;
 
 QString Where(const Rendered& rendered, int x, int y)
 {
-    return QStringLiteral("%1 at (%2, %3)").arg(rendered.spec.output).arg(x).arg(y);
+    return QStringLiteral("%1 at (%2, %3)").arg(rendered.job.output).arg(x).arg(y);
 }
 
 // Calls `check` for every pixel of `area` (in the picture's own pixels);
@@ -96,18 +96,18 @@ TEST(ArtPictures, everyListedSourceRendersAtTheSizeItDeclares)
 {
     ASSERT_FALSE(AllPictures().empty());
     for (const Rendered& rendered : AllPictures()) {
-        SCOPED_TRACE(rendered.spec.output.toStdString());
+        SCOPED_TRACE(rendered.job.output.toStdString());
         ASSERT_FALSE(rendered.picture.isNull()) << rendered.error.toStdString();
         EXPECT_FALSE(rendered.picture.size().isEmpty());
-        EXPECT_EQ(rendered.picture.size(), QSvgRenderer(rendered.spec.source).defaultSize());
+        EXPECT_EQ(rendered.picture.size(), QSvgRenderer(rendered.job.source).defaultSize());
     }
 }
 
 TEST(ArtPictures, theBuildHoldsEveryPictureAsRenderedFromItsSource)
 {
     for (const Rendered& rendered : AllPictures()) {
-        SCOPED_TRACE(rendered.spec.output.toStdString());
-        const QImage built(kBuiltPictures + "/" + rendered.spec.output);
+        SCOPED_TRACE(rendered.job.output.toStdString());
+        const QImage built(kBuiltPictures + "/" + rendered.job.output);
         ASSERT_FALSE(built.isNull()) << "missing in " << kBuiltPictures.toStdString();
         EXPECT_EQ(built.convertToFormat(QImage::Format_RGB32), rendered.picture.convertToFormat(QImage::Format_RGB32));
     }
@@ -116,12 +116,12 @@ TEST(ArtPictures, theBuildHoldsEveryPictureAsRenderedFromItsSource)
 TEST(ArtPictures, keyColourMarksExactlyTheUndrawnGround)
 {
     for (const Rendered& rendered : AllPictures()) {
-        if (!rendered.spec.keyed || rendered.picture.isNull())
+        if (!rendered.job.keyed || rendered.picture.isNull())
             continue;
         const QImage& picture = rendered.picture;
         const int bottom = picture.height() - 1;
-        EXPECT_TRUE(IsKey(rendered, picture.pixel(0, bottom))) << rendered.spec.output.toStdString();
-        const QImage drawn = Coverage(rendered.spec.source);
+        EXPECT_TRUE(IsKey(rendered, picture.pixel(0, bottom))) << rendered.job.output.toStdString();
+        const QImage drawn = Coverage(rendered.job.source);
         ForEachPixel(picture, picture.rect(), [&](int x, int y, QRgb pixel) {
             if (x == 0 && y == bottom)
                 return true;
@@ -135,9 +135,9 @@ TEST(ArtPictures, keyColourMarksExactlyTheUndrawnGround)
 TEST(ArtPictures, edgesShowNoTintOfTheKeyColour)
 {
     for (const Rendered& rendered : AllPictures()) {
-        if (!rendered.spec.keyed || rendered.picture.isNull())
+        if (!rendered.job.keyed || rendered.picture.isNull())
             continue;
-        EXPECT_LE(KeyTint(rendered.spec.matte.rgb()), kMostTintAtEdges) << rendered.spec.output.toStdString();
+        EXPECT_LE(KeyTint(rendered.job.matte.rgb()), kMostTintAtEdges) << rendered.job.output.toStdString();
         const QImage& picture = rendered.picture;
         auto keyAt = [&](int x, int y) { return picture.valid(x, y) && IsKey(rendered, picture.pixel(x, y)); };
         ForEachPixel(picture, picture.rect(), [&](int x, int y, QRgb pixel) {
@@ -195,12 +195,12 @@ TEST(SceneLayout, backgroundFillsTheSceneAndEveryLayerFitsInsideIt)
 {
     const Rendered* back = Find("Back.bmp");
     ASSERT_NE(back, nullptr);
-    EXPECT_FALSE(back->spec.keyed);
+    EXPECT_FALSE(back->job.keyed);
     EXPECT_EQ(back->picture.size(), kSceneSize);
     for (const SceneLayer& layer : kLayers) {
         SCOPED_TRACE(layer.picture);
         const Rendered& rendered = Layer(layer);
-        EXPECT_TRUE(rendered.spec.keyed);
+        EXPECT_TRUE(rendered.job.keyed);
         const QRect placed(QPoint(layer.x, layer.y), rendered.picture.size());
         EXPECT_TRUE(QRect(QPoint(0, 0), kSceneSize).contains(placed));
     }
@@ -254,7 +254,7 @@ TEST(SceneLayout, hintFrameBlendsInEveryChannelWhileItFades)
     // The fade blends channel by channel and leaves a channel alone where it
     // equals the key's, which would show as a colour cast on the frame.
     const Rendered& rendered = Layer(LayerNamed("Hint.bmp"));
-    const QRgb key = rendered.spec.key.rgb();
+    const QRgb key = rendered.job.key.rgb();
     ForEachPixel(rendered.picture, rendered.picture.rect(), [&](int x, int y, QRgb pixel) {
         if (IsKey(rendered, pixel))
             return true;
