@@ -72,6 +72,10 @@ start_game() {
     for part in suanshu Set Pictures Sound; do
         if [ -e "$build/$part" ]; then cp -r "$build/$part" "$run_dir/"; fi
     done
+    # Known settings: step-by-step addition whose sum is always 12, so the
+    # answer is known and the make-ten hint falls due on the ones column.
+    printf 'Children=0\r\nAlg=0,\r\nHint=1\r\nMultiStep=1\r\n' >"$run_dir/Set/Basic.dat"
+    printf '1\xce\xbb\xca\xfd+1\xce\xbb\xca\xfd=12(1\xd3\xb2\xb1\xd2)\r\n' >"$run_dir/Set/AddSet.Dat"
     "$run_dir/suanshu" >"$out/game-$size.log" 2>&1 &
     game_pid=$!
 }
@@ -82,10 +86,48 @@ shot() { import -window root "$out/$1-$size.png"; echo "$out/$1-$size.png"; }
 click() { xdotool mousemove "$1" "$2" click 1; }
 press() { xdotool key "$1"; }
 
+# Screen positions of the number pad and the command buttons, as the main
+# window lays them out for this screen size.
+digit_at() { # digit -> "x y"
+    local w=${size%x*} h=${size#*x} d=$1
+    local left=$(( (w - 665) / 2 )) top=$(( h - 105 ))
+    [ "$left" -lt 293 ] && left=293 # moved right of the coin count on narrow screens
+    local index=$(( (d + 9) % 10 ))
+    echo $(( left + 64 + (index % 5) * 51 + 22 )) $(( top + (index < 5 ? 8 : 56) + 22 ))
+}
+type_digits() { local d; for d in $(echo "$1" | grep -o .); do click $(digit_at "$d"); pause 0.2; done; }
+submit() {
+    local w=${size%x*} h=${size#*x}
+    local left=$(( (w - 665) / 2 )); [ "$left" -lt 293 ] && left=293
+    click $(( left + 354 )) $(( h - 105 + 53 ))
+}
+command_button() { local w=${size%x*}; click $(( w - 39 )) "$1"; } # 33 exit, 77 settings, 121 about
+
 # What to photograph once the game runs; extend here with clicks and keys.
 take_shots() {
     pause 3
     shot start
+    pause 6.5 # no progress for 5 s: the hint fades in over 3 s
+    shot hint
+    type_digits 12
+    submit
+    pause 0.8
+    shot right-answer
+    pause 4 # the reactions end and a new problem is set
+    type_digits 99
+    submit
+    pause 1.3
+    shot wrong-answer
+    pause 3
+    command_button 77
+    pause 1
+    shot settings
+    press Escape
+    pause 0.5
+    command_button 121
+    pause 1
+    shot about
+    press Escape
 }
 
 for size in "$@"; do
