@@ -13,6 +13,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
@@ -209,7 +210,7 @@ void TMainForm::FormCreate()
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);
     setPalette(black);
-    setAutoFillBackground(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
     answerLabel_->setText(QString());
 }
 
@@ -274,18 +275,25 @@ void TMainForm::keyPressEvent(QKeyEvent* event)
 
 void TMainForm::paintEvent(QPaintEvent* event)
 {
-    QWidget::paintEvent(event);
-    if (frame_ == nullptr)
-        return;
+    // The window paints its own black ground, and only around the scene.
     QPainter painter(this);
-    frame_->PaintOn(painter, frameOrigin_.x(), frameOrigin_.y());
+    QRegion ground = event->region();
+    if (frame_ != nullptr)
+        ground -= QRect(frameOrigin_, QSize(frame_->Width(), frame_->Height()));
+    for (const QRect& rect : ground)
+        painter.fillRect(rect, Qt::black);
+    if (frame_ != nullptr)
+        frame_->PaintOn(painter, frameOrigin_.x(), frameOrigin_.y());
 }
 
-void TMainForm::ShowFrame(const Bitmap& frame, int originX, int originY)
+void TMainForm::ShowFrame(const Bitmap& frame, int originX, int originY, const std::vector<PixelRect>& changed)
 {
     frame_ = &frame;
     frameOrigin_ = QPoint(originX, originY);
-    update(QRect(frameOrigin_, QSize(frame.Width(), frame.Height())));
+    QRegion region;
+    for (const PixelRect& rect : changed)
+        region += QRect(originX + rect.left, originY + rect.top, rect.width, rect.height);
+    update(region);
 }
 
 void TMainForm::SpeedButton0Click()

@@ -57,7 +57,7 @@ private:
     void StartGame();
     void StartNewProblem();
     void ReactionStep(CharacterId character, ActionKind action);
-    void ShowFrame(const Bitmap& frame, int originX, int originY) override;
+    void ShowFrame(const Bitmap& frame, int originX, int originY, const std::vector<PixelRect>& changed) override;
     void BuildAnswerPanel();
     void BuildPlayerControls();
     void BuildCommandButtons();

@@ -13,9 +13,10 @@ namespace {
 class ScreenCopy : public FrameSink {
 public:
     ScreenCopy() : screen_(1024, 768) {}
-    void ShowFrame(const Bitmap& frame, int x, int y) override
+    void ShowFrame(const Bitmap& frame, int x, int y, const std::vector<PixelRect>& changed) override
     {
-        screen_.CopyRect(x, y, frame, 0, 0, frame.Width(), frame.Height());
+        for (const PixelRect& r : changed)
+            screen_.CopyRect(x + r.left, y + r.top, frame, r.left, r.top, r.width, r.height);
     }
 
 private:
@@ -24,22 +25,34 @@ private:
 
 const WindowGeometry kScreen{1024, 768, {293, 663, 665, 105}, {10, 10, 129, 195}, {0, 605, 219, 163}};
 
-void RenderFrame(benchmark::State& state, bool hintBlending)
+// `whole`: compose every pixel of the scene and copy it all, as without
+// change tracking; otherwise a frame as the game renders it.
+void RenderFrame(benchmark::State& state, bool hintBlending, bool whole)
 {
     ScreenCopy screen;
     TMainClass game(kScreen, screen);
     if (game.CurrentEngine != nullptr)
         game.CurrentEngine->NewProblem();
+    const std::vector<PixelRect> everything{{0, 0, 800, 600}};
     for (auto _ : state) {
         if (hintBlending)
             game.SetHintOpacity(50); // the frame fades it to 30: both layers blend
-        game.RenderFrame();
+        if (whole) {
+            game.ComposeScene();
+            screen.ShowFrame(game.BackBuffer(), game.OriginX, game.OriginY, everything);
+        } else {
+            game.RenderFrame();
+        }
     }
 }
 
-void BM_Frame(benchmark::State& state) { RenderFrame(state, false); }
-void BM_FrameWithHintBlending(benchmark::State& state) { RenderFrame(state, true); }
+void BM_WholeFrame(benchmark::State& state) { RenderFrame(state, false, true); }
+void BM_WholeFrameWithHintBlending(benchmark::State& state) { RenderFrame(state, true, true); }
+void BM_Frame(benchmark::State& state) { RenderFrame(state, false, false); }
+void BM_FrameWithHintBlending(benchmark::State& state) { RenderFrame(state, true, false); }
 
+BENCHMARK(BM_WholeFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WholeFrameWithHintBlending)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Frame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameWithHintBlending)->Unit(benchmark::kMicrosecond);
 

@@ -2,6 +2,7 @@
 
 #include "platform/AppError.h"
 #include "platform/Fonts.h"
+#include "platform/TextMasks.h"
 
 #include <QFile>
 #include <QFont>
@@ -40,7 +41,27 @@ Bitmap::Bitmap(int width, int height)
     SetSize(width, height);
 }
 
-Bitmap::Bitmap(QImage image) : image_(std::move(image)) {}
+Bitmap::Bitmap(QImage image) : image_(std::move(image))
+{
+    Touch();
+}
+
+void Bitmap::Touch()
+{
+    static uint64_t lastVersion = 0;
+    version_ = ++lastVersion;
+}
+
+bool Bitmap::SamePixels(const Bitmap& other) const
+{
+    if (Width() != other.Width() || Height() != other.Height())
+        return false;
+    const size_t rowBytes = size_t(Width()) * sizeof(uint32_t);
+    for (int y = 0; y < Height(); ++y)
+        if (std::memcmp(Row(y), other.Row(y), rowBytes) != 0)
+            return false;
+    return true;
+}
 
 Bitmap Bitmap::Load(const std::string& path)
 {
@@ -58,6 +79,7 @@ void Bitmap::SetSize(int width, int height)
 {
     image_ = QImage(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
     image_.fill(Qt::white);
+    Touch();
 }
 
 void Bitmap::FillRect(int left, int top, int right, int bottom)
@@ -75,6 +97,7 @@ void Bitmap::Polyline(const std::vector<Point>& points)
 {
     if (points.size() < 2 || image_.isNull())
         return;
+    Touch();
     QPainter painter(&image_);
     QPen pen(ToQColor(pen_));
     pen.setWidth(penWidth_);
@@ -90,17 +113,24 @@ void Bitmap::Polyline(const std::vector<Point>& points)
 
 void Bitmap::TextOut(int x, int y, const std::string& text)
 {
-    if (image_.isNull())
+    if (image_.isNull() || text.empty())
         return;
-    RegisterFontStandIns();
-    QFont font(QString::fromStdString(fontName_));
-    font.setPointSize(fontPoints_);
-    font.setStyleStrategy(QFont::NoAntialias);
-    QPainter painter(&image_);
-    painter.setFont(font);
-    painter.setPen(ToQColor(fontColor_));
-    const QFontMetrics metrics(font, &image_);
-    painter.drawText(x, y + metrics.ascent(), QString::fromUtf8(text.data(), qsizetype(text.size())));
+    const TextMask& mask = MaskOf(fontName_, fontPoints_, text);
+    const uint32_t color = PackRgb(fontColor_);
+    const int left = x + mask.left;
+    const int top = y + mask.top;
+    for (int r = 0; r < mask.shape.height(); ++r) {
+        const int row = top + r;
+        if (row < 0 || row >= Height())
+            continue;
+        const auto* shape = reinterpret_cast<const QRgb*>(mask.shape.constScanLine(r));
+        uint32_t* to = Row(row);
+        for (int c = 0; c < mask.shape.width(); ++c) {
+            const int column = left + c;
+            if (column >= 0 && column < Width() && qAlpha(shape[c]) != 0)
+                to[column] = color;
+        }
+    }
 }
 
 void Bitmap::CopyRect(int dx, int dy, const Bitmap& source, int sx, int sy, int w, int h)
@@ -121,18 +151,27 @@ void Bitmap::CopyRect(int dx, int dy, const Bitmap& source, int sx, int sy, int 
 
 void Bitmap::DrawTransparent(const Bitmap& source, int x, int y)
 {
+    DrawTransparent(source, x, y, PixelRect{0, 0, Width(), Height()});
+}
+
+void Bitmap::DrawTransparent(const Bitmap& source, int x, int y, const PixelRect& clip)
+{
     if (source.Width() == 0 || source.Height() == 0)
         return;
     const uint32_t key = PackRgb(source.TransparentColor());
-    const Span xs = Clip(x, source.Width(), Width());
-    const Span ys = Clip(y, source.Height(), Height());
-    for (int r = 0; r < ys.length; ++r) {
-        const uint32_t* from = source.Row(ys.first + r) + xs.first;
-        uint32_t* to = Row(y + ys.first + r) + x + xs.first;
-        for (int c = 0; c < xs.length; ++c) {
+    // The source's span on this picture, cut to the clip and to this picture.
+    const int left = std::max({x, clip.left, 0});
+    const int top = std::max({y, clip.top, 0});
+    const int right = std::min({x + source.Width(), clip.left + clip.width, Width()});
+    const int bottom = std::min({y + source.Height(), clip.top + clip.height, Height()});
+    for (int row = top; row < bottom; ++row) {
+        const uint32_t* from = source.Row(row - y) + (left - x);
+        uint32_t* to = Row(row) + left;
+        // A select rather than a branch, so the compiler can do several
+        // pixels at once.
+        for (int c = 0; c < right - left; ++c) {
             const uint32_t pixel = from[c] | 0xff000000u;
-            if (pixel != key)
-                to[c] = pixel;
+            to[c] = pixel == key ? to[c] : pixel;
         }
     }
 }

@@ -18,6 +18,10 @@ struct Point {
     int x = 0, y = 0;
 };
 
+struct PixelRect {
+    int left = 0, top = 0, width = 0, height = 0;
+};
+
 // A picture with a canvas: brush, pen and font, filled rectangles, lines and
 // text placed by its top-left corner, rectangle copies and the transparent
 // draw. Pixels are 32-bit 0xffRRGGBB. Text is drawn without anti-aliasing so
@@ -58,11 +62,22 @@ public:
     // Draws `source` at (x, y), leaving out its transparent colour: the colour
     // of its bottom-left pixel at the time of drawing.
     void DrawTransparent(const Bitmap& source, int x, int y);
+    // The same, changing only the pixels within `clip` of this picture.
+    void DrawTransparent(const Bitmap& source, int x, int y, const PixelRect& clip);
+
+    // Changes with every change of the pixels (the same number means the
+    // same pixels; a new number may still mean the same pixels).
+    uint64_t Version() const { return version_; }
+    bool SamePixels(const Bitmap& other) const;
 
     Rgb Pixel(int x, int y) const;
     void SetPixel(int x, int y, Rgb color);
     Rgb TransparentColor() const;
-    uint32_t* Row(int y) { return reinterpret_cast<uint32_t*>(image_.scanLine(y)); }
+    uint32_t* Row(int y)
+    {
+        Touch();
+        return reinterpret_cast<uint32_t*>(image_.scanLine(y));
+    }
     const uint32_t* Row(int y) const { return reinterpret_cast<const uint32_t*>(image_.constScanLine(y)); }
 
     // For the window and its buttons, and for tools that save pictures.
@@ -72,8 +87,10 @@ public:
 
 private:
     explicit Bitmap(QImage image);
+    void Touch();
 
     QImage image_;
+    uint64_t version_ = 0;
     Rgb brush_{255, 255, 255};
     Rgb pen_{0, 0, 0};
     int penWidth_ = 1;

@@ -49,6 +49,11 @@ TMainClass::TMainClass(const WindowGeometry& window, FrameSink& sink) : sink_(si
     animation_ = std::make_unique<TAnimation>();
     sound_ = std::make_unique<TSound>();
     sceneList_.reserve(8 + animation_->Characters.size());
+    std::vector<const SceneItem*> layers{&blackboard_.item, &problem_.item, &treeRight_.item, &treeLeft_.item,
+                                         &hintFrame_.item,  &hintDiagram_.item, &grassLeft_.item, &grassRight_.item};
+    for (const auto& character : animation_->Characters)
+        layers.push_back(&character->Layer);
+    changes_.Track(std::move(layers), sceneWidth_, sceneHeight_);
 }
 
 TMainClass::~TMainClass() = default;
@@ -67,34 +72,49 @@ void TMainClass::MakeSurfaceLayer(Layer& layer, int width, int height, int x, in
 
 void TMainClass::RenderFrame()
 {
-    ComposeScene();
-    sink_.ShowFrame(backBuffer_, OriginX, OriginY);
+    BuildSceneList();
+    const std::vector<PixelRect>& changed = changes_.Collect();
+    for (const PixelRect& area : changed)
+        DrawScene(backBuffer_, area);
+    sink_.ShowFrame(backBuffer_, OriginX, OriginY, changed);
 }
 
 void TMainClass::ComposeScene()
 {
-    backBuffer_.CopyRect(0, 0, background_, 0, 0, sceneWidth_, sceneHeight_);
     BuildSceneList();
-    for (const SceneItem* item : sceneList_)
-        DrawItem(*item);
+    changes_.Collect();
+    DrawScene(backBuffer_, PixelRect{0, 0, sceneWidth_, sceneHeight_});
 }
 
-void TMainClass::DrawItem(const SceneItem& item)
+void TMainClass::DrawScene(Bitmap& target, const PixelRect& area)
+{
+    target.CopyRect(area.left, area.top, background_, area.left, area.top, area.width, area.height);
+    for (const SceneItem* item : sceneList_)
+        DrawItem(target, *item, area);
+}
+
+void TMainClass::DrawItem(Bitmap& target, const SceneItem& item, const PixelRect& area)
 {
     if (item.Graphic == nullptr || item.Opacity == 0)
         return;
+    const Bitmap& graphic = *item.Graphic;
     const int x = item.X + item.OffsetX;
     const int y = item.Y + item.OffsetY;
+    const int left = std::max(x, area.left);
+    const int top = std::max(y, area.top);
+    const int right = std::min(x + graphic.Width(), area.left + area.width);
+    const int bottom = std::min(y + graphic.Height(), area.top + area.height);
+    if (left >= right || top >= bottom)
+        return;
     if (item.Opacity == -1 || item.Opacity == 100) {
-        backBuffer_.DrawTransparent(*item.Graphic, x, y);
+        target.DrawTransparent(graphic, x, y, area);
         return;
     }
     // A fading layer is mixed with what lies beneath it, in a scratch copy.
-    const Bitmap& graphic = *item.Graphic;
     Bitmap& scratch = ScratchFor(graphic);
-    scratch.CopyRect(0, 0, backBuffer_, x, y, graphic.Width(), graphic.Height());
+    scratch.CopyRect(0, 0, target, x, y, graphic.Width(), graphic.Height());
     BlendBitmap(scratch, graphic, 0, 0, uint16_t(item.Opacity));
-    backBuffer_.CopyRect(x, y, scratch, 0, 0, graphic.Width(), graphic.Height());
+    target.CopyRect(left, top, scratch, left - x, top - y, right - left, bottom - top);
 }
 
 Bitmap& TMainClass::ScratchFor(const Bitmap& graphic)

@@ -3,6 +3,7 @@
 #include "common/SceneItem.h"
 #include "platform/Bitmap.h"
 #include "scene/PlayerRecord.h"
+#include "scene/SceneChanges.h"
 #include "scene/SceneGeometry.h"
 
 #include <cstdint>
@@ -18,7 +19,9 @@ class TSound;
 class FrameSink {
 public:
     virtual ~FrameSink() = default;
-    virtual void ShowFrame(const Bitmap& frame, int originX, int originY) = 0;
+    // `changed`: the parts of the frame (scene pixels) that differ from the
+    // frame shown before.
+    virtual void ShowFrame(const Bitmap& frame, int originX, int originY, const std::vector<PixelRect>& changed) = 0;
 };
 
 // The scene and the game state: the layered picture behind the window's
@@ -34,9 +37,12 @@ public:
     TMainClass(const TMainClass&) = delete;
     TMainClass& operator=(const TMainClass&) = delete;
 
-    // Scene.
+    // Scene. A frame composes again only the parts that changed; the back
+    // buffer always holds the whole scene.
     void RenderFrame();
     void ComposeScene();
+    // Draws the background and the current layers within `area` into `target`.
+    void DrawScene(Bitmap& target, const PixelRect& area);
     void BuildSceneList();
     void PaintProblem();
     void PaintHint();
@@ -81,7 +87,7 @@ private:
     void LoadLayer(Layer& layer, const char* file, int x, int y, int z);
     void MakeSurfaceLayer(Layer& layer, int width, int height, int x, int y, int z);
     void FadeHint();
-    void DrawItem(const SceneItem& item);
+    void DrawItem(Bitmap& target, const SceneItem& item, const PixelRect& area);
     Bitmap& ScratchFor(const Bitmap& graphic);
     PlayerRecord& CurrentPlayer();
     const PlayerRecord& CurrentPlayer() const;
@@ -104,6 +110,7 @@ private:
     std::vector<std::unique_ptr<TAlgo>> engines_; // 0 addition, 1 subtraction
     std::vector<SceneItem*> sceneList_;
     std::vector<Bitmap> blendScratch_; // reused between frames, one per size
+    SceneChanges changes_;
     std::unique_ptr<TSound> sound_;
     std::unique_ptr<TAnimation> animation_;
 

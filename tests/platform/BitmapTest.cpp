@@ -1,8 +1,12 @@
 #include "platform/Bitmap.h"
+#include "platform/Fonts.h"
 #include "support/ErrorOf.h"
 #include "support/TempAppDir.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -119,4 +123,45 @@ TEST(Bitmap, polylineDrawsWithThePenWidth)
     b.Polyline({{2, 10}, {17, 10}});
     EXPECT_EQ(b.Pixel(10, 10), kRed);
     EXPECT_EQ(b.Pixel(10, 5), kBlue);
+}
+
+TEST(Bitmap, textLandsExactlyWhereTheFontDrawsIt)
+{
+    RegisterFontStandIns();
+    // The same texts drawn straight with the font, as a reference.
+    const struct {
+        const char* family;
+        int points;
+        const char* text;
+        int x, y;
+    } cases[] = {
+        {"Comic Sans MS", 28, "7", 85, 22},
+        {"Comic Sans MS", 15, "借1", 2, -5},
+        {"Comic Sans MS", 20, "↙", 0, 30},
+        {"Comic Sans MS", 28, "?", 125, 132},
+    };
+    for (const auto& c : cases) {
+        QImage expected(170, 196, QImage::Format_RGB32);
+        expected.fill(QColor(100, 100, 100));
+        {
+            QFont font(c.family);
+            font.setPointSize(c.points);
+            font.setStyleStrategy(QFont::NoAntialias);
+            QPainter painter(&expected);
+            painter.setFont(font);
+            painter.setPen(QColor(255, 255, 0));
+            painter.drawText(c.x, c.y + QFontMetrics(font, &expected).ascent(), QString::fromUtf8(c.text));
+        }
+        Bitmap drawn = Filled(170, 196, {100, 100, 100});
+        drawn.SetFontName(c.family);
+        drawn.SetFontSize(c.points);
+        drawn.SetFontColor({255, 255, 0});
+        drawn.TextOut(c.x, c.y, c.text);
+        drawn.TextOut(c.x, c.y, c.text); // the second time from the kept shape
+        int differing = 0;
+        for (int y = 0; y < 196; ++y)
+            for (int x = 0; x < 170; ++x)
+                differing += PackRgb(drawn.Pixel(x, y)) != (expected.pixel(x, y) | 0xff000000u);
+        EXPECT_EQ(differing, 0) << c.text;
+    }
 }

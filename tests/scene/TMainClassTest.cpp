@@ -15,7 +15,12 @@ namespace {
 
 struct RecordingSink : FrameSink {
     int frames = 0;
-    void ShowFrame(const Bitmap&, int, int) override { ++frames; }
+    void ShowFrame(const Bitmap&, int, int, const std::vector<PixelRect>& changed) override
+    {
+        ++frames;
+        lastChanged = changed;
+    }
+    std::vector<PixelRect> lastChanged;
 };
 
 const WindowGeometry kScreen1024{1024, 768, {293, 663, 665, 105}, {10, 10, 129, 195}, {0, 605, 219, 163}};
@@ -176,4 +181,42 @@ TEST_F(GameStateTest, hintFadesInWhenDueAndOutWhenSolvedOrSwitchedOff)
     game->HintEnabled = false;
     game->RenderFrame();
     EXPECT_EQ(game->HintOpacity(), 0);
+}
+
+TEST_F(GameStateTest, composingOnlyWhatChangedGivesTheWholeScene)
+{
+    Basic("Alg=0,1,");
+    dir.WriteLines("Set", "AddSet.Dat", {Gbk("1位数+1位数>10(1硬币)")});
+    auto game = Make();
+    Bitmap whole(800, 600);
+    uint32_t now = 1000;
+    Ticks::FreezeForTest(now);
+    game->CurrentEngine->NewProblem();
+    for (int frame = 0; frame < 160; ++frame) {
+        now += 150; // frames 150 ms apart: characters step, the butterfly flies, the hint fades in
+        Ticks::FreezeForTest(now);
+        if (frame == 60) // reactions start, and later a new problem replaces the old
+            game->Animation().Play(anWoolly, akYes);
+        if (frame == 90) {
+            game->ChooseEngine();
+            game->CurrentEngine->NewProblem();
+        }
+        if (frame == 120)
+            game->HintEnabled = false;
+        game->RenderFrame();
+        game->DrawScene(whole, PixelRect{0, 0, 800, 600});
+        ASSERT_TRUE(whole.SamePixels(game->BackBuffer())) << "frame " << frame;
+    }
+}
+
+TEST_F(GameStateTest, aQuietFrameChangesNothing)
+{
+    Ticks::FreezeForTest(5000);
+    auto game = Make();
+    game->RenderFrame();
+    ASSERT_EQ(sink.lastChanged.size(), 1u); // the first frame is the whole scene
+    EXPECT_EQ(sink.lastChanged[0].width, 800);
+    game->RenderFrame(); // the clock stands still: nothing moves
+    game->RenderFrame();
+    EXPECT_TRUE(sink.lastChanged.empty());
 }

@@ -1,0 +1,55 @@
+#include "platform/TextMasks.h"
+
+#include "platform/Fonts.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <map>
+#include <tuple>
+
+namespace {
+
+using MaskKey = std::tuple<std::string, int, std::string>;
+
+// Texts on the board are few (digits, signs, notes); the bound only guards
+// against a caller that draws ever new texts.
+constexpr size_t kMaxMasks = 512;
+
+TextMask Render(const std::string& family, int points, const std::string& text)
+{
+    RegisterFontStandIns();
+    QFont font(QString::fromStdString(family));
+    font.setPointSize(points);
+    font.setStyleStrategy(QFont::NoAntialias);
+    const QString shown = QString::fromUtf8(text.data(), qsizetype(text.size()));
+    // Metrics of a 96-dpi image, as the pictures have.
+    QImage probe(1, 1, QImage::Format_ARGB32);
+    const QFontMetrics metrics(font, &probe);
+    const QRect bounds = metrics.boundingRect(shown).adjusted(-2, -2, 2, 2);
+    TextMask mask;
+    mask.shape = QImage(bounds.size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32);
+    mask.shape.fill(Qt::transparent);
+    mask.left = bounds.left();
+    mask.top = metrics.ascent() + bounds.top();
+    QPainter painter(&mask.shape);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(-bounds.left(), -bounds.top(), shown);
+    return mask;
+}
+
+} // namespace
+
+const TextMask& MaskOf(const std::string& family, int points, const std::string& text)
+{
+    static std::map<MaskKey, TextMask> masks;
+    MaskKey key{family, points, text};
+    auto found = masks.find(key);
+    if (found != masks.end())
+        return found->second;
+    if (masks.size() >= kMaxMasks)
+        masks.clear();
+    return masks.emplace(std::move(key), Render(family, points, text)).first->second;
+}

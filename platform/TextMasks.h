@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QImage>
+
+#include <string>
+
+// The shapes of texts drawn on the board, kept once rendered: the board is
+// painted anew every frame with the same few texts, and shaping them again
+// each time costs more than the rest of the frame.
+struct TextMask {
+    QImage shape;   // white where the text is, transparent elsewhere
+    int left = 0;   // where the shape's top-left corner goes, relative to
+    int top = 0;    // the text's top-left corner
+};
+
+// The mask of `text` (UTF-8) in `family` at `points` (96 dots an inch),
+// drawn without anti-aliasing.
+const TextMask& MaskOf(const std::string& family, int points, const std::string& text);

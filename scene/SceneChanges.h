@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/Bitmap.h"
+
+#include <cstdint>
+#include <vector>
+
+struct SceneItem;
+
+// Finds the parts of the scene that changed since the last frame, so that
+// only they are composed again and shown: a layer that moved, changed its
+// picture or opacity, or appeared or vanished, marks where it was and where
+// it is now. A layer painted anew with the same pixels marks nothing.
+class SceneChanges {
+public:
+    // `layers`: every layer the scene can draw, in a fixed order; they must
+    // outlive this object. Until the first Collect everything counts as changed.
+    void Track(std::vector<const SceneItem*> layers, int sceneWidth, int sceneHeight);
+
+    // The rectangles (scene pixels, clipped to the scene, none overlapping
+    // another) that changed since the last call, and records the layers as
+    // they are now.
+    const std::vector<PixelRect>& Collect();
+
+private:
+    struct Drawn {
+        bool visible = false;
+        int32_t x = 0, y = 0, z = 0, opacity = 0;
+        const Bitmap* graphic = nullptr;
+        uint64_t version = 0;
+        Bitmap pixels; // a copy of what was drawn, to see through repaints
+    };
+
+    void Add(PixelRect rect);
+    bool Record(Drawn& drawn, const SceneItem& layer);
+
+    std::vector<const SceneItem*> layers_;
+    std::vector<Drawn> drawn_;
+    std::vector<PixelRect> changed_;
+    PixelRect scene_;
+    bool everything_ = true;
+};
