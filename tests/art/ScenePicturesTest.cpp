@@ -168,7 +168,10 @@ struct WrittenArea {
     QRect rect;
     int z;
 };
-const WrittenArea kProblemArea{"problem", QRect(307, 170, 170, 196), 2};
+// The engines write the problem from the left of the board surface up to
+// the ones column, which ends 165 pixels in at the most; the last few pixels
+// stay empty.
+const WrittenArea kProblemArea{"problem", QRect(307, 170, 166, 196), 2};
 const WrittenArea kHintArea{"hint diagram", QRect(480, 290, 100, 100), 8};
 
 const Rendered& Layer(const SceneLayer& layer)
