@@ -93,10 +93,40 @@ void Bitmap::FillRect(int left, int top, int right, int bottom)
     }
 }
 
+void Bitmap::Polyline(std::initializer_list<Point> points)
+{
+    Polyline(points.begin(), points.size());
+}
+
 void Bitmap::Polyline(const std::vector<Point>& points)
 {
-    if (points.size() < 2 || image_.isNull())
+    Polyline(points.data(), points.size());
+}
+
+void Bitmap::Polyline(const Point* points, size_t count)
+{
+    if (count < 2 || image_.isNull())
         return;
+    const bool straight = std::all_of(points + 1, points + count, [&](const Point& p) {
+        const Point& q = (&p)[-1];
+        return p.x == q.x || p.y == q.y;
+    });
+    if (straight) {
+        // Upright and level lines are filled as the rectangles the painter
+        // would cover, without setting up a painter every frame.
+        const Rgb brush = brush_;
+        brush_ = pen_;
+        const int before = penWidth_ / 2;
+        const int after = (penWidth_ - 1) / 2;
+        for (size_t i = 1; i < count; ++i) {
+            const Point& a = points[i - 1];
+            const Point& b = points[i];
+            FillRect(std::min(a.x, b.x) - before, std::min(a.y, b.y) - before, std::max(a.x, b.x) + after + 1,
+                     std::max(a.y, b.y) + after + 1);
+        }
+        brush_ = brush;
+        return;
+    }
     Touch();
     QPainter painter(&image_);
     QPen pen(ToQColor(pen_));
@@ -105,9 +135,9 @@ void Bitmap::Polyline(const std::vector<Point>& points)
     pen.setJoinStyle(Qt::MiterJoin);
     painter.setPen(pen);
     std::vector<QPoint> qpoints;
-    qpoints.reserve(points.size());
-    for (const Point& p : points)
-        qpoints.emplace_back(p.x, p.y);
+    qpoints.reserve(count);
+    for (size_t i = 0; i < count; ++i)
+        qpoints.emplace_back(points[i].x, points[i].y);
     painter.drawPolyline(qpoints.data(), int(qpoints.size()));
 }
 

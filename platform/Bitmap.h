@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -51,7 +52,8 @@ public:
 
     // Fills [left, right) x [top, bottom) with the brush colour.
     void FillRect(int left, int top, int right, int bottom);
-    // Lines through the points with the pen.
+    // Lines through the points with the pen (square ends, mitred corners).
+    void Polyline(std::initializer_list<Point> points);
     void Polyline(const std::vector<Point>& points);
     // UTF-8 text in the current font, its top-left corner at (x, y).
     void TextOut(int x, int y, const std::string& text);
@@ -88,6 +90,7 @@ public:
 private:
     explicit Bitmap(QImage image);
     void Touch();
+    void Polyline(const Point* points, size_t count);
 
     QImage image_;
     uint64_t version_ = 0;

@@ -1,4 +1,4 @@
-#include "AllocationCounter.h"
+#include "support/AllocationCounter.h"
 #include "AnimationFixture.h"
 
 #include "animation/TAnimation.h"

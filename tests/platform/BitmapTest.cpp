@@ -115,14 +115,41 @@ TEST(Bitmap, textIsDrawnInTheFontColourWithoutMixedEdgePixels)
     EXPECT_GT(yellowPixels, 50);
 }
 
-TEST(Bitmap, polylineDrawsWithThePenWidth)
+TEST(Bitmap, polylinesCoverWhatThePainterCovers)
 {
-    Bitmap b = Filled(20, 20, kBlue);
-    b.SetPenColor(kRed);
-    b.SetPenWidth(2);
-    b.Polyline({{2, 10}, {17, 10}});
-    EXPECT_EQ(b.Pixel(10, 10), kRed);
-    EXPECT_EQ(b.Pixel(10, 5), kBlue);
+    const std::vector<std::vector<Point>> shapes = {
+        {{5, 5}, {12, 5}, {12, 14}, {5, 14}, {5, 5}}, // a frame, as around a column
+        {{17, 3}, {2, 3}},                            // a rule drawn right to left
+        {{4, 18}, {4, 2}, {15, 2}},                   // upward, then across
+        {{2, 2}, {16, 12}},                           // slanted
+    };
+    for (int width : {1, 2, 3, 4}) {
+        for (const auto& shape : shapes) {
+            QImage expected(20, 20, QImage::Format_RGB32);
+            expected.fill(QColor(0, 0, 255));
+            {
+                QPainter painter(&expected);
+                QPen pen(QColor(255, 0, 0));
+                pen.setWidth(width);
+                pen.setCapStyle(Qt::SquareCap);
+                pen.setJoinStyle(Qt::MiterJoin);
+                painter.setPen(pen);
+                std::vector<QPoint> points;
+                for (const Point& p : shape)
+                    points.emplace_back(p.x, p.y);
+                painter.drawPolyline(points.data(), int(points.size()));
+            }
+            Bitmap drawn = Filled(20, 20, kBlue);
+            drawn.SetPenColor(kRed);
+            drawn.SetPenWidth(width);
+            drawn.Polyline(shape);
+            for (int y = 0; y < 20; ++y)
+                for (int x = 0; x < 20; ++x)
+                    ASSERT_EQ(PackRgb(drawn.Pixel(x, y)), expected.pixel(x, y) | 0xff000000u)
+                        << "width " << width << " at " << x << "," << y << " of shape from " << shape[0].x << ","
+                        << shape[0].y;
+        }
+    }
 }
 
 TEST(Bitmap, textLandsExactlyWhereTheFontDrawsIt)

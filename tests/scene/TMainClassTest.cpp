@@ -4,6 +4,7 @@
 #include "platform/Random.h"
 #include "platform/Ticks.h"
 #include "scene/TMainClass.h"
+#include "support/AllocationCounter.h"
 #include "support/ErrorOf.h"
 #include "support/TempAppDir.h"
 
@@ -219,4 +220,25 @@ TEST_F(GameStateTest, aQuietFrameChangesNothing)
     game->RenderFrame(); // the clock stands still: nothing moves
     game->RenderFrame();
     EXPECT_TRUE(sink.lastChanged.empty());
+}
+
+TEST_F(GameStateTest, framesAllocateNothingOnceUnderWay)
+{
+    dir.WriteLines("Set", "AddSet.Dat", {Gbk("1位数+1位数>10(1硬币)")});
+    Basic("Alg=0,");
+    auto game = Make();
+    uint32_t now = 1000;
+    Ticks::FreezeForTest(now);
+    game->CurrentEngine->NewProblem();
+    auto frames = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            now += 150;
+            Ticks::FreezeForTest(now);
+            game->RenderFrame();
+        }
+    };
+    frames(60); // every picture, text shape and scratch copy made once; the hint shows and fades in
+    const size_t before = AllocationCount();
+    frames(40); // characters step, the butterfly flies, the hint is shown
+    EXPECT_EQ(AllocationCount(), before);
 }
