@@ -169,7 +169,8 @@ void TMainForm::BuildPlayerControls()
 
     hintButton_ = MakeSpeedButton(this, "HintButton", true);
     hintButton_->resize(kHintButtonSize.width, kHintButtonSize.height);
-    hintButton_->setIcon(UiPicture("promo", QSize(120, 397)));
+    // Its poster is drawn when the button first shows: its lettering loads a
+    // large bold font that most games never need.
     hintButton_->setIconSize(QSize(120, 397));
     hintButton_->setStyleSheet(flatWhite);
     connect(hintButton_, &QToolButton::clicked, this, [this] { Guarded([this] { HintButtonClick(); }); });

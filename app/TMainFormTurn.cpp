@@ -4,6 +4,7 @@
 #include "app/TMainForm.h"
 
 #include "animation/TAnimation.h"
+#include "app/UiPictures.h"
 #include "common/TAlgo.h"
 #include "common/WaitMs.h"
 #include "platform/AppError.h"
@@ -130,8 +131,11 @@ void TMainForm::RefreshPlayer()
     who_->setText(FromGbk(gameState_->PlayerName()) + "做题");
     who_->repaint();
     ShowCoins();
-    if (gameState_->PlayerName() == ToGbk("我") && gameState_->PlayerBigCoins() > 2 && hintButton_->isHidden())
+    if (gameState_->PlayerName() == ToGbk("我") && gameState_->PlayerBigCoins() > 2 && hintButton_->isHidden()) {
+        if (hintButton_->icon().isNull())
+            hintButton_->setIcon(UiPicture("promo", hintButton_->iconSize()));
         hintButton_->show();
+    }
 }
 
 void TMainForm::ShowCoins()
