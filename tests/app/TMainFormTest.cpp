@@ -1,6 +1,7 @@
 #include "algo/TEngineBase.h"
 #include "animation/TAnimation.h"
 #include "app/TMainForm.h"
+#include "app/UiPictures.h"
 #include "platform/ErrorBox.h"
 #include "platform/Random.h"
 #include "platform/Ticks.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QIcon>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -214,13 +216,25 @@ TEST_F(MainFormTest, playersTakeTurnsAndTheWebsiteButtonFollowsItsRule)
     EXPECT_EQ(opened, (std::vector<std::string>{kWebSiteAddress}));
 }
 
-TEST_F(MainFormTest, theGirlsPictureAndTheWebsiteButtonAtStart)
+TEST_F(MainFormTest, theChildIsShownAsTheGirlWhenSetAndTheWebsiteButtonAtStart)
 {
     dir.WriteLines("Set", "Basic.dat", {"Children=1", "Alg=0,1,", "Hint=1", "MultiStep=1"});
     Ledger({Gbk("我=3,0"), Gbk("弟弟=0,0"), Gbk("爸爸=0,0"), Gbk("姐姐=0,0")});
     Start();
     EXPECT_FALSE(Control("HintButton")->isHidden());
-    EXPECT_EQ(form->GameState()->Children, 1);
+    QToolButton* who = Control("Who");
+    auto shows = [who](const char* picture) {
+        const QSize size = who->iconSize();
+        return who->icon().pixmap(size).toImage()
+               == QIcon(UiPicture(picture, QSize(135, 160))).pixmap(size).toImage();
+    };
+    EXPECT_TRUE(shows("player_girl"));
+    EXPECT_FALSE(shows("player_boy"));
+    QTest::mouseClick(who, Qt::LeftButton);
+    EXPECT_TRUE(shows("player_small_boy"));
+    for (int click = 0; click < 3; ++click)
+        QTest::mouseClick(who, Qt::LeftButton);
+    EXPECT_TRUE(shows("player_girl"));
 }
 
 TEST_F(MainFormTest, aReadOnlyLedgerShowsTheErrorAndStopsTheHandler)
