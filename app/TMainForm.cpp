@@ -72,7 +72,6 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent)
     setWindowTitle(QString::fromUtf8(kAppTitle));
     setWindowFlag(Qt::FramelessWindowHint);
     setFont(PixelFont("Arial", 12));
-    setMouseTracking(false);
     BuildAnswerPanel();
     BuildPlayerControls();
     BuildCommandButtons();
@@ -87,6 +86,7 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent)
     timer2_->start();
     for (const char* name : kPlayerPictures)
         imageList1_.push_back(UiPicture(name, kPlayerPictureSize));
+    who_->setIcon(imageList1_.front()); // the schoolboy until the game shows its player
     FormCreate();
 }
 
@@ -255,6 +255,7 @@ void TMainForm::StartGame()
     gameState_ = std::make_unique<TMainClass>(geometry, *this);
     StartNewProblem();
     timer1_->start();
+    gameState_->RenderFrame(); // the scene shows at once, not one tick later
     gameState_->Sound().Play(anWoolly, akThink);
     gameState_->SetPlayerIndex(0);
     RefreshPlayer();
