@@ -231,7 +231,8 @@ void TSetForm::LoadBasicFile()
         RadioButton1->setChecked(true);
     for (const std::string& entry : AlgEntries(LineAt(lines, kAlgLine))) {
         // Engine numbers other than 0 and 1 name no operation and are passed over.
-        switch (StrictInt(entry, NumberBase::Decimal)) {
+        // The entry is GBK; a bad one is named in the error message as UTF-8.
+        switch (StrictInt(FromGbk(entry).toStdString(), NumberBase::Decimal)) {
         case 0: CheckBox1->setChecked(true); break;
         case 1: CheckBox2->setChecked(true); break;
         default: break;

@@ -448,6 +448,9 @@ TEST_F(SetFormTest, badBasicDatStopsLoadingWhereTheErrorArises)
         {{"Children=1", "Alg=1,", "Hint=0"}, "List index out of bounds (3)", {true, false, true, false, true}},
         {{"Children=1", "Alg=0,x,1,", "Hint=0", "MultiStep=0"}, "'x' is not a valid integer value.",
          {true, true, false, true, true}},
+        // An entry in Chinese is named in the message as it reads.
+        {{"Children=1", Gbk("Alg=0,加,1,"), "Hint=0", "MultiStep=0"}, "'加' is not a valid integer value.",
+         {true, true, false, true, true}},
         // The last entry lacks its comma: the empty text before it is the entry.
         {{"Children=0", "Alg=0,1", "Hint=0", "MultiStep=0"}, "'' is not a valid integer value.",
          {false, true, false, true, true}},
