@@ -21,8 +21,11 @@ uint32_t AudioClip::PositionMs()
     if (!playing_)
         return restMs_;
     if (voice_) {
+        // The place first, then whether it still sounds: a clip that ends
+        // between the two reads counts as played through, not as at 0.
+        const uint32_t sample = voice_->Sample();
         if (voice_->Sounding())
-            return std::min(MsAt(voice_->Sample()), lengthMs_);
+            return std::min(MsAt(sample), lengthMs_);
     } else {
         // Unsigned difference: survives the tick counter's wrap-around.
         const uint32_t elapsed = Ticks::Now() - startTick_;
