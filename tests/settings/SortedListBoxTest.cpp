@@ -4,18 +4,6 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-Lines GbkLines(std::initializer_list<const char*> utf8)
-{
-    Lines lines;
-    for (const char* line : utf8)
-        lines.push_back(Gbk(line));
-    return lines;
-}
-
-} // namespace
-
 TEST(SortedListBox, linesTakeTheirPlaceInAscendingByteOrder)
 {
     SortedListBox list(nullptr, 15);

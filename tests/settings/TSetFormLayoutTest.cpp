@@ -67,14 +67,6 @@ Lines ListLines(const TSetForm& form, const char* name)
     return form.findChild<SortedListBox*>(name)->AllLines();
 }
 
-Lines GbkLines(std::initializer_list<const char*> utf8)
-{
-    Lines lines;
-    for (const char* line : utf8)
-        lines.push_back(Gbk(line));
-    return lines;
-}
-
 } // namespace
 
 TEST(TSetFormLayout, formIsAFixedDialogWithItsCaptionAndFont)

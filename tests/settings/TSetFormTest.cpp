@@ -23,15 +23,6 @@ using namespace SettingsFiles;
 
 namespace {
 
-
-Lines GbkLines(std::initializer_list<const char*> utf8)
-{
-    Lines lines;
-    for (const char* line : utf8)
-        lines.push_back(Gbk(line));
-    return lines;
-}
-
 std::string FileBytes(const Lines& lines)
 {
     std::string bytes;

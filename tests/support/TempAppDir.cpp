@@ -73,3 +73,11 @@ std::string Gbk(const char* utf8)
 {
     return ToGbk(QString::fromUtf8(utf8));
 }
+
+Lines GbkLines(std::initializer_list<const char*> utf8)
+{
+    Lines lines;
+    for (const char* line : utf8)
+        lines.push_back(Gbk(line));
+    return lines;
+}

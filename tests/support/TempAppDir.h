@@ -4,6 +4,7 @@
 
 #include <QTemporaryDir>
 
+#include <initializer_list>
 #include <string>
 
 // A fresh AppDir in a temporary folder for one test, with Set/, Pictures/ and
@@ -30,3 +31,5 @@ private:
 
 // GBK bytes of a UTF-8 literal, for building and checking data files.
 std::string Gbk(const char* utf8);
+// GBK lines of UTF-8 literals.
+Lines GbkLines(std::initializer_list<const char*> utf8);
