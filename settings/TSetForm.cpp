@@ -15,6 +15,8 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include <tuple>
+
 using namespace SettingsFiles;
 
 namespace {
@@ -109,6 +111,33 @@ Lines CatalogueLines(const char* const (&catalogue)[N])
     return lines;
 }
 
+// The names of one operation's group: the box, its two labels, the list on
+// offer, the arrows right and left, and the chosen list.
+struct KindGroupNames {
+    const char* box;
+    const char* caption;
+    const char* offeredLabel;
+    const char* chosenLabel;
+    const char* offered;
+    const char* toChosen;
+    const char* toOffered;
+    const char* chosen;
+};
+
+// One operation's group at `top`: the same layout for addition and subtraction.
+std::tuple<QGroupBox*, QLabel*, QLabel*, SortedListBox*, QToolButton*, QToolButton*, SortedListBox*>
+NewKindGroup(QWidget* form, const KindGroupNames& names, int top)
+{
+    QGroupBox* box = NewGroupBox(form, names.box, names.caption, {24, top, 385, 209});
+    return {box,
+            NewLabel(box, names.offeredLabel, "选项", {16, 24, 24, 15}),
+            NewLabel(box, names.chosenLabel, "设置", {216, 24, 24, 15}),
+            NewListBox(box, names.offered, {16, 40, 153, 145}),
+            NewArrowButton(box, names.toChosen, ":/ui/arrow_right.svg", {184, 80, 23, 22}),
+            NewArrowButton(box, names.toOffered, ":/ui/arrow_left.svg", {184, 120, 23, 22}),
+            NewListBox(box, names.chosen, {216, 40, 153, 145})};
+}
+
 // Moves the selected kind of `from` to its sorted place in `to`. A list
 // that must never be left empty keeps its last kind.
 void MoveKind(SortedListBox* from, SortedListBox* to, bool keepLast)
@@ -134,25 +163,19 @@ TSetForm::TSetForm(QWidget* parent) : DialogForm(parent, QString::fromUtf8("设�
 
 void TSetForm::CreateAdditionGroup()
 {
-    GroupBox1 = NewGroupBox(this, "GroupBox1", "加法设置", {24, 16, 385, 209});
-    Label1 = NewLabel(GroupBox1, "Label1", "选项", {16, 24, 24, 15});
-    Label2 = NewLabel(GroupBox1, "Label2", "设置", {216, 24, 24, 15});
-    ListBox1 = NewListBox(GroupBox1, "ListBox1", {16, 40, 153, 145});
-    SpeedButton1 = NewArrowButton(GroupBox1, "SpeedButton1", ":/ui/arrow_right.svg", {184, 80, 23, 22});
-    SpeedButton2 = NewArrowButton(GroupBox1, "SpeedButton2", ":/ui/arrow_left.svg", {184, 120, 23, 22});
-    ListBox2 = NewListBox(GroupBox1, "ListBox2", {216, 40, 153, 145});
+    std::tie(GroupBox1, Label1, Label2, ListBox1, SpeedButton1, SpeedButton2, ListBox2) =
+        NewKindGroup(this, {"GroupBox1", "加法设置", "Label1", "Label2", "ListBox1", "SpeedButton1", "SpeedButton2",
+                            "ListBox2"},
+                     16);
     ListBox1->SetLines(CatalogueLines(kAdditionCatalogue));
 }
 
 void TSetForm::CreateSubtractionGroup()
 {
-    GroupBox2 = NewGroupBox(this, "GroupBox2", "减法设置", {24, 232, 385, 209});
-    Label4 = NewLabel(GroupBox2, "Label4", "选项", {16, 24, 24, 15});
-    Label5 = NewLabel(GroupBox2, "Label5", "设置", {216, 24, 24, 15});
-    ListBox3 = NewListBox(GroupBox2, "ListBox3", {16, 40, 153, 145});
-    SpeedButton3 = NewArrowButton(GroupBox2, "SpeedButton3", ":/ui/arrow_right.svg", {184, 80, 23, 22});
-    SpeedButton4 = NewArrowButton(GroupBox2, "SpeedButton4", ":/ui/arrow_left.svg", {184, 120, 23, 22});
-    ListBox4 = NewListBox(GroupBox2, "ListBox4", {216, 40, 153, 145});
+    std::tie(GroupBox2, Label4, Label5, ListBox3, SpeedButton3, SpeedButton4, ListBox4) =
+        NewKindGroup(this, {"GroupBox2", "减法设置", "Label4", "Label5", "ListBox3", "SpeedButton3", "SpeedButton4",
+                            "ListBox4"},
+                     232);
     ListBox3->SetLines(CatalogueLines(kSubtractionCatalogue));
 }
 
