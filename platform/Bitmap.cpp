@@ -9,7 +9,6 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPen>
-#include <QPixmap>
 
 #include <algorithm>
 #include <cstring>
@@ -225,11 +224,6 @@ Rgb Bitmap::TransparentColor() const
 void Bitmap::PaintOn(QPainter& painter, int x, int y) const
 {
     painter.drawImage(x, y, image_);
-}
-
-QPixmap Bitmap::ToPixmap() const
-{
-    return QPixmap::fromImage(image_);
 }
 
 bool Bitmap::SavePng(const std::string& path) const

@@ -8,7 +8,6 @@
 #include <vector>
 
 class QPainter;
-class QPixmap;
 
 struct Rgb {
     uint8_t r = 0, g = 0, b = 0;
@@ -47,8 +46,6 @@ public:
     void SetFontName(const std::string& family) { fontName_ = family; }
     void SetFontSize(int points) { fontPoints_ = points; }
     void SetFontColor(Rgb color) { fontColor_ = color; }
-    Rgb FontColor() const { return fontColor_; }
-    int FontSize() const { return fontPoints_; }
 
     // Fills [left, right) x [top, bottom) with the brush colour.
     void FillRect(int left, int top, int right, int bottom);
@@ -82,9 +79,8 @@ public:
     }
     const uint32_t* Row(int y) const { return reinterpret_cast<const uint32_t*>(image_.constScanLine(y)); }
 
-    // For the window and its buttons, and for tools that save pictures.
+    // For the window, and for tools that save pictures.
     void PaintOn(QPainter& painter, int x, int y) const;
-    QPixmap ToPixmap() const;
     bool SavePng(const std::string& path) const;
 
 private:
