@@ -7,6 +7,8 @@ SUANSHU_PACKAGES=(
   libopenal-dev libopenal1 libsndfile1-dev
   libgtest-dev libbenchmark-dev
   fonts-comic-neue fonts-noto-cjk fonts-liberation2
+  libqt6sql6-sqlite qt6-charts-dev
+  desktop-file-utils appstream dpkg-dev file
 )
 
 suanshu_missing_packages() {
