@@ -1,9 +1,9 @@
 #include "platform/TextFile.h"
 
 #include "platform/AppError.h"
+#include "platform/FileSave.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -20,17 +20,6 @@ std::string JoinLines(const Lines& lines)
 QString PathName(const std::string& path)
 {
     return QString::fromStdString(path);
-}
-
-// A file marked read-only is never replaced, even for a user (such as root)
-// whom the system would let write it anyway.
-void RefuseReadOnly(const std::string& path)
-{
-    // The mode bits, not what the current user may do.
-    constexpr auto anyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    const QString name = PathName(path);
-    if (QFile::exists(name) && !(QFile::permissions(name) & anyWrite))
-        throw AppError("Cannot create file " + path);
 }
 
 } // namespace
@@ -67,25 +56,7 @@ Lines LoadLines(const std::string& path)
 
 void SaveLines(const std::string& path, const Lines& lines)
 {
-    RefuseReadOnly(path);
-    QFile file(PathName(path));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw AppError("Cannot create file " + path);
-    const std::string bytes = JoinLines(lines);
-    if (file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()))
-        throw AppError("Cannot create file " + path);
-}
-
-void SaveLinesAtomically(const std::string& path, const Lines& lines)
-{
-    RefuseReadOnly(path);
-    QSaveFile file(PathName(path));
-    if (!file.open(QIODevice::WriteOnly))
-        throw AppError("Cannot create file " + path);
-    const std::string bytes = JoinLines(lines);
-    file.write(bytes.data(), qint64(bytes.size()));
-    if (!file.commit())
-        throw AppError("Cannot create file " + path);
+    SaveFileSafely(path, JoinLines(lines));
 }
 
 const std::string& LineAt(const Lines& lines, size_t index)

@@ -11,13 +11,10 @@ using Lines = std::vector<std::string>;
 // Fails with "Cannot open file <path>".
 Lines LoadLines(const std::string& path);
 
-// Writes every line followed by CR LF, replacing the file.
+// Writes every line followed by CR LF, replacing the file; the file is
+// always either the old or the new one, whole (SaveFileSafely).
 // Fails with "Cannot create file <path>".
 void SaveLines(const std::string& path, const Lines& lines);
-
-// Like SaveLines, but through a temporary file beside `path` renamed over it,
-// so that the file is always either the old or the new one, whole.
-void SaveLinesAtomically(const std::string& path, const Lines& lines);
 
 // Splits bytes into lines by the rules of LoadLines.
 Lines SplitLines(const std::string& bytes);

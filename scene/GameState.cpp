@@ -60,7 +60,7 @@ void TMainClass::LoadLedger()
 
 void TMainClass::SaveLedger()
 {
-    SaveLinesAtomically(SettingsFiles::SetPath(SettingsFiles::kMoney), FormatLedger(players_));
+    SaveLines(SettingsFiles::SetPath(SettingsFiles::kMoney), FormatLedger(players_));
 }
 
 void TMainClass::AddCoins(int32_t n)

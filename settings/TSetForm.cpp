@@ -293,10 +293,10 @@ void TSetForm::MultiStepCheckClick()
 
 void TSetForm::Button1Click()
 {
-    SaveLinesAtomically(SetPath(kAddItem), ListBox1->AllLines());
-    SaveLinesAtomically(SetPath(kAddSet), ListBox2->AllLines());
-    SaveLinesAtomically(SetPath(kDecItem), ListBox3->AllLines());
-    SaveLinesAtomically(SetPath(kDecSet), ListBox4->AllLines());
+    SaveLines(SetPath(kAddItem), ListBox1->AllLines());
+    SaveLines(SetPath(kAddSet), ListBox2->AllLines());
+    SaveLines(SetPath(kDecItem), ListBox3->AllLines());
+    SaveLines(SetPath(kDecSet), ListBox4->AllLines());
     SaveBasicFile();
 }
 
@@ -308,5 +308,5 @@ void TSetForm::SaveBasicFile()
     choices.subtraction = CheckBox2->isChecked();
     choices.hint = HintCheck->isChecked();
     choices.multiStep = MultiStepCheck->isChecked();
-    SaveLinesAtomically(SetPath(kBasic), BasicLines(choices));
+    SaveLines(SetPath(kBasic), BasicLines(choices));
 }

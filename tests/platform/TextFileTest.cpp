@@ -48,7 +48,6 @@ TEST(TextFile, failuresNameTheFullPath)
     EXPECT_EQ(ErrorOf([&] { LoadLines(missing); }), "Cannot open file " + missing);
     const std::string nowhere = dir.File("NoSuchFolder", "x.dat");
     EXPECT_EQ(ErrorOf([&] { SaveLines(nowhere, {"a"}); }), "Cannot create file " + nowhere);
-    EXPECT_EQ(ErrorOf([&] { SaveLinesAtomically(nowhere, {"a"}); }), "Cannot create file " + nowhere);
 }
 
 TEST(TextFile, aReadOnlyFileIsNeverReplaced)
@@ -57,16 +56,15 @@ TEST(TextFile, aReadOnlyFileIsNeverReplaced)
     dir.WriteBytes("Set", "Money.dat", "old\r\n");
     const std::string path = dir.File("Set", "Money.dat");
     QFile::setPermissions(QString::fromStdString(path), QFile::ReadOwner | QFile::ReadUser);
-    EXPECT_THROW(SaveLinesAtomically(path, {"new"}), AppError);
     EXPECT_THROW(SaveLines(path, {"new"}), AppError);
     EXPECT_EQ(dir.ReadBytes("Set", "Money.dat"), "old\r\n");
 }
 
-TEST(TextFile, atomicSaveReplacesTheWholeFile)
+TEST(TextFile, saveReplacesTheWholeFile)
 {
     TempAppDir dir;
     dir.WriteBytes("Set", "Money.dat", "a much longer old content\r\n");
-    SaveLinesAtomically(dir.File("Set", "Money.dat"), {"new"});
+    SaveLines(dir.File("Set", "Money.dat"), {"new"});
     EXPECT_EQ(dir.ReadBytes("Set", "Money.dat"), "new\r\n");
 }
 
