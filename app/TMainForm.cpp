@@ -69,6 +69,7 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent)
 {
     RegisterFontStandIns();
     setObjectName("MainForm");
+    SetErrorBoxParent(this);
     setWindowTitle(QString::fromUtf8(kAppTitle));
     setWindowFlag(Qt::FramelessWindowHint);
     setFont(PixelFont("Arial", 12));

@@ -56,6 +56,7 @@ private:
     void PlaceControls();
     void StartGame();
     void StartNewProblem();
+    void SaveLedgerAndShowCoins();
     void ReactionStep(CharacterId character, ActionKind action);
     void ShowFrame(const Bitmap& frame, int originX, int originY, const std::vector<PixelRect>& changed) override;
     void BuildAnswerPanel();

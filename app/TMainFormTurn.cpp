@@ -7,7 +7,9 @@
 #include "app/UiPictures.h"
 #include "common/TAlgo.h"
 #include "common/WaitMs.h"
+#include "common/WebSite.h"
 #include "platform/AppError.h"
+#include "platform/ErrorBox.h"
 #include "platform/Gbk.h"
 #include "platform/WebLink.h"
 #include "sound/TSound.h"
@@ -50,8 +52,7 @@ void TMainForm::SpeedButton12Click()
     if (engine.CheckAnswer(value)) {
         if (engine.IsSolved()) {
             gameState_->AddCoins(engine.Reward());
-            gameState_->SaveLedger();
-            ShowCoins();
+            SaveLedgerAndShowCoins();
         } else {
             engine.NextColumn();
         }
@@ -62,14 +63,29 @@ void TMainForm::SpeedButton12Click()
         ReactionStep(anWolf, akYes);
     } else {
         gameState_->TakeCoins(1);
-        gameState_->SaveLedger();
-        ShowCoins();
+        SaveLedgerAndShowCoins();
         ReactionStep(anOldSheep, akNo);
         WaitMs(kReactionPause);
         ReactionStep(anWolf, akNo);
         WaitMs(kReactionPause);
         ReactionStep(anWoolly, akNo);
     }
+}
+
+// A ledger that cannot be written is said in the error box, but the answer
+// still plays out: the reactions run and a solved problem gives way to the
+// next one, so the game never sticks on it.
+void TMainForm::SaveLedgerAndShowCoins()
+{
+    std::string failure;
+    try {
+        gameState_->SaveLedger();
+    } catch (const AppError& error) {
+        failure = error.what();
+    }
+    ShowCoins();
+    if (!failure.empty())
+        ShowErrorBox(failure);
 }
 
 void TMainForm::ReactionStep(CharacterId character, ActionKind action)
@@ -148,5 +164,5 @@ void TMainForm::ShowCoins()
 
 void TMainForm::HintButtonClick()
 {
-    OpenWebAddress(kWebSiteAddress);
+    OpenWebAddress(WebSiteAddress());
 }

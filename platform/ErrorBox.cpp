@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QWidget>
 
 namespace {
@@ -10,6 +11,21 @@ std::function<void(const std::string&)>& Sink()
 {
     static std::function<void(const std::string&)> sink;
     return sink;
+}
+
+QPointer<QWidget>& Parent()
+{
+    static QPointer<QWidget> parent;
+    return parent;
+}
+
+QWidget* BoxParent()
+{
+    if (QWidget* dialog = QApplication::activeModalWidget())
+        return dialog;
+    if (Parent())
+        return Parent();
+    return QApplication::activeWindow();
 }
 
 } // namespace
@@ -29,8 +45,13 @@ void ShowErrorBox(const std::string& message)
         Sink()(shown);
         return;
     }
-    QMessageBox::critical(QApplication::activeWindow(), QString::fromUtf8(kAppTitle), QString::fromStdString(shown),
+    QMessageBox::critical(BoxParent(), QString::fromUtf8(kAppTitle), QString::fromStdString(shown),
                           QMessageBox::Ok);
+}
+
+void SetErrorBoxParent(QWidget* window)
+{
+    Parent() = window;
 }
 
 void SetErrorBoxSinkForTest(std::function<void(const std::string&)> sink)

@@ -15,6 +15,12 @@ std::string WithFullStop(const std::string& message);
 // title as caption, an error icon and OK. Modal; returns when it is closed.
 void ShowErrorBox(const std::string& message);
 
+class QWidget;
+
+// The main window, which every error box belongs to unless a dialog is open,
+// so a box never opens behind the full-screen window.
+void SetErrorBoxParent(QWidget* window);
+
 // Tests route error boxes here instead of showing them; an empty function
 // restores the real box.
 void SetErrorBoxSinkForTest(std::function<void(const std::string&)> sink);

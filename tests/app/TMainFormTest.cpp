@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -213,7 +214,9 @@ TEST_F(MainFormTest, playersTakeTurnsAndTheWebsiteButtonFollowsItsRule)
     QTest::mouseClick(who, Qt::LeftButton); // and stays for good
     EXPECT_FALSE(website->isHidden());
     QTest::mouseClick(website, Qt::LeftButton);
-    EXPECT_EQ(opened, (std::vector<std::string>{kWebSiteAddress}));
+    ASSERT_EQ(opened.size(), 1u); // the page for parents that comes with the game
+    EXPECT_EQ(QUrl(QString::fromStdString(opened[0])).toLocalFile().toStdString(), dir.File("help", "index.html"));
+    EXPECT_TRUE(QFile::exists(QUrl(QString::fromStdString(opened[0])).toLocalFile()));
 }
 
 TEST_F(MainFormTest, theChildIsShownAsTheGirlWhenSetAndTheWebsiteButtonAtStart)
@@ -237,19 +240,35 @@ TEST_F(MainFormTest, theChildIsShownAsTheGirlWhenSetAndTheWebsiteButtonAtStart)
     EXPECT_TRUE(shows("player_girl"));
 }
 
-TEST_F(MainFormTest, aReadOnlyLedgerShowsTheErrorAndStopsTheHandler)
+TEST_F(MainFormTest, aLedgerThatCannotBeWrittenIsSaidButTheGameGoesOn)
 {
-    Settings(false, "2位数+1位数");
+    Settings(false, "1位数+1位数(1硬币)");
     Ledger({Gbk("我=5,0"), Gbk("弟弟=0,0"), Gbk("爸爸=0,0"), Gbk("姐姐=0,0")});
     Start();
     const std::string path = dir.File("Set", "Money.dat");
     QFile::setPermissions(QString::fromStdString(path), QFile::ReadOwner);
-    Type("1000");
+
+    Type("1000"); // wrong: one small coin less, in memory
     Submit();
     EXPECT_EQ(errors, (std::vector<std::string>{"Cannot create file " + path + "."}));
-    EXPECT_EQ(Control<QLabel>("MoneyLabel2")->text(), "0个"); // the labels are not rewritten
-    EXPECT_TRUE(form->GameState()->Animation().ActionsFinished); // no reactions
-    EXPECT_EQ(form->GameState()->PlayerSmallCoins(), 99);    // the coins in memory changed
+    EXPECT_EQ(Control<QLabel>("MoneyLabel1")->text(), "4个");
+    EXPECT_EQ(Control<QLabel>("MoneyLabel2")->text(), "99个");
+
+    // Three problems in a row, each solved with one answer, each giving way
+    // to the next after its reactions.
+    for (int problem = 1; problem <= 3; ++problem) {
+        const rItem item = Engine().GetItem();
+        Type(QString::number(item.First + item.Second));
+        Submit();
+        ASSERT_TRUE(Engine().IsSolved()) << "problem " << problem;
+        EXPECT_EQ(errors.size(), size_t(problem) + 1) << "problem " << problem;
+        QElapsedTimer waited;
+        waited.start();
+        while (form->GameState()->CurrentEngine->IsSolved() && waited.elapsed() < 8000)
+            Pump(50);
+        ASSERT_FALSE(form->GameState()->CurrentEngine->IsSolved()) << "problem " << problem << " stuck";
+    }
+    EXPECT_EQ(Money(), Gbk("我=5,0\r\n弟弟=0,0\r\n爸爸=0,0\r\n姐姐=0,0\r\n")); // untouched
 }
 
 TEST_F(MainFormTest, aMissingFileLeavesTheWindowWithoutAGame)

@@ -1,6 +1,10 @@
 #include "platform/AppError.h"
 #include "platform/ErrorBox.h"
 
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
 #include <gtest/gtest.h>
 
 TEST(ErrorBox, fullStopIsAddedAfterCharactersThatSortAfterIt)
@@ -26,4 +30,23 @@ TEST(ErrorBox, guardedHandlersShowTheirErrorAndStopThere)
     SetErrorBoxSinkForTest({});
     EXPECT_FALSE(after);
     EXPECT_EQ(shown, (std::vector<std::string>{"Bitmap image is not valid.", "boom."}));
+}
+
+TEST(ErrorBox, theBoxBelongsToTheMainWindowSoItNeverOpensBehindIt)
+{
+    QWidget window;
+    window.show();
+    SetErrorBoxParent(&window);
+    QWidget* boxParent = nullptr;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            boxParent = box->parentWidget();
+            box->close();
+        }
+    });
+    closer.start(10);
+    ShowErrorBox("Cannot create file /x/Set/Money.dat");
+    SetErrorBoxParent(nullptr);
+    EXPECT_EQ(boxParent, &window);
 }
