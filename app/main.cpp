@@ -1,3 +1,4 @@
+#include "app/DataFolders.h"
 #include "app/TMainForm.h"
 #include "common/AppDir.h"
 #include "platform/ErrorBox.h"
@@ -7,13 +8,22 @@
 #include <QApplication>
 #include <QIcon>
 #include <QScreen>
+#include <QStandardPaths>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    SetAppDir(QCoreApplication::applicationDirPath().toStdString());
+    // The user's data folder is named after the program: ~/.local/share/suanshu.
+    QCoreApplication::setApplicationName(QStringLiteral("suanshu"));
+    const DataFolders folders =
+        ChooseDataFolders(QCoreApplication::applicationDirPath().toStdString(), SUANSHU_SHIPPED_FROM_EXE,
+                          QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
+    SetAppDir(folders.data);
+    SetShippedDir(folders.shipped);
     QApplication::setApplicationDisplayName(QString::fromUtf8(kAppTitle));
     QApplication::setWindowIcon(QIcon(":/ui/app_icon.svg"));
+    // Without a folder of its own the game goes on as with missing settings.
+    Guarded([&] { PrepareDataFolder(folders); });
 
     // The three windows live until the program ends, made in this order.
     TMainForm mainForm;

@@ -8,6 +8,17 @@ std::string& Folder()
     return folder;
 }
 
+std::string& Shipped()
+{
+    static std::string folder;
+    return folder;
+}
+
+std::string WithSlash(const std::string& folder)
+{
+    return !folder.empty() && folder.back() == '/' ? folder : folder + '/';
+}
+
 } // namespace
 
 const std::string& AppDir()
@@ -17,12 +28,21 @@ const std::string& AppDir()
 
 void SetAppDir(const std::string& folder)
 {
-    Folder() = folder;
-    if (Folder().empty() || Folder().back() != '/')
-        Folder() += '/';
+    Folder() = WithSlash(folder);
+    Shipped() = Folder();
+}
+
+const std::string& ShippedDir()
+{
+    return Shipped();
+}
+
+void SetShippedDir(const std::string& folder)
+{
+    Shipped() = WithSlash(folder);
 }
 
 std::string DataPath(const std::string& folder, const std::string& file)
 {
-    return AppDir() + folder + "/" + file;
+    return (folder == "Set" ? AppDir() : ShippedDir()) + folder + "/" + file;
 }
