@@ -1,10 +1,12 @@
 #include "settings/TAboutForm.h"
 
+#include "common/WebSite.h"
 #include "platform/ErrorBox.h"
 #include "platform/WebLink.h"
 #include "settings/LinkLabel.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
@@ -37,9 +39,14 @@ Label* Placed(Label* label, const char* name, const QFont& font, int left, int t
     return label;
 }
 
-QString WebLinkText()
+// The link says what it opens: the maker's site, or the page for parents
+// that comes with the game, cut in the middle where the path is long.
+QString WebLinkText(const QFont& font, int width)
 {
-    return QString::fromUtf8("网址：    ") + QString::fromUtf8(kWebSiteAddress);
+    const QString label = QString::fromUtf8(WebSiteIsLocal() ? "说明：    " : "网址：    ");
+    const QFontMetrics metrics(font);
+    return label + metrics.elidedText(QString::fromStdString(WebSiteShown()), Qt::ElideMiddle,
+                                      width - metrics.horizontalAdvance(label));
 }
 
 } // namespace
@@ -62,7 +69,8 @@ TAboutForm::TAboutForm(QWidget* parent) : DialogForm(parent, QString::fromUtf8("
 
     QFont linkFont = ArialFont(12, false);
     linkFont.setUnderline(true);
-    Label4 = Placed(new LinkLabel(WebLinkText(), this), "Label4", linkFont, 104, 160);
+    Label4 = Placed(new LinkLabel(WebLinkText(linkFont, width() - 104 - 16), this), "Label4", linkFont, 104, 160);
+    Label4->setToolTip(QString::fromStdString(WebSiteShown()));
     SetTextColour(Label4, Qt::blue);
     Label4->setCursor(Qt::PointingHandCursor);
 
@@ -82,5 +90,5 @@ void TAboutForm::Button1Click()
 
 void TAboutForm::Label4Click()
 {
-    OpenWebAddress(kWebSiteAddress);
+    OpenWebAddress(WebSiteAddress());
 }

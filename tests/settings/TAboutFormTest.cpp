@@ -2,12 +2,14 @@
 
 #include "platform/WebLink.h"
 #include "settings/ModalRun.h"
+#include "support/TempAppDir.h"
 
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +27,7 @@ protected:
     QPushButton* CloseButton() const { return form.findChild<QPushButton*>("Button1"); }
 
     std::vector<std::string> opened;
+    TempAppDir dir; // before the form, whose link shows where the page is
     TAboutForm form{nullptr};
 };
 
@@ -51,7 +54,6 @@ TEST_F(AboutFormTest, labelsShowTheirTextWhereDesigned)
         {"Label5", {128, 80}, QString::fromUtf8("祝您孩子早日成材！"), 16, true},
         {"Label2", {88, 120}, QString::fromUtf8("类型：免费软件"), 12, false},
         {"Label3", {208, 120}, QString::fromUtf8("开发者：Qorvane"), 12, false},
-        {"Label4", {104, 160}, QString::fromUtf8("网址：    ") + kWebSiteAddress, 12, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -67,6 +69,23 @@ TEST_F(AboutFormTest, labelsShowTheirTextWhereDesigned)
         EXPECT_LE(label->fontMetrics().tightBoundingRect(c.text).height(), label->height());
         EXPECT_LE(label->geometry().right(), form.width() - 1);
     }
+}
+
+TEST_F(AboutFormTest, theLinkShowsThePageForParentsThatItOpens)
+{
+    const QLabel* link = Label("Label4");
+    const QString page = QString::fromStdString(dir.File("help", "index.html"));
+    EXPECT_EQ(link->pos(), QPoint(104, 160));
+    EXPECT_TRUE(link->text().startsWith(QString::fromUtf8("说明：    "))) << link->text().toStdString();
+    EXPECT_TRUE(link->text().endsWith("index.html")) << link->text().toStdString();
+    EXPECT_EQ(link->toolTip(), page);
+    // A long path is cut in the middle rather than beyond the dialog's edge.
+    EXPECT_GE(link->width(), link->sizeHint().width());
+    EXPECT_LE(link->geometry().right(), form.width() - 1);
+
+    QTest::mouseClick(Label("Label4"), Qt::LeftButton);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(QUrl(QString::fromStdString(opened[0])).toLocalFile(), page);
 }
 
 TEST_F(AboutFormTest, linkLooksLikeALink)
@@ -95,7 +114,7 @@ TEST_F(AboutFormTest, clickingTheLinkOpensTheSiteEachTimeAndStaysOpen)
     });
     EXPECT_TRUE(stillOpen);
     EXPECT_EQ(result, kLeftOpen);
-    EXPECT_EQ(opened, std::vector<std::string>(2, kWebSiteAddress));
+    EXPECT_EQ(opened.size(), 2u);
 }
 
 TEST_F(AboutFormTest, otherLabelsOpenNothing)

@@ -41,7 +41,7 @@ std::string TempAppDir::File(const std::string& folder, const std::string& name)
 void TempAppDir::CopyGameData()
 {
     const QString build = QStringLiteral(SUANSHU_BUILD_DIR);
-    for (const char* folder : {"Set", "Pictures", "Sound"})
+    for (const char* folder : {"Set", "Pictures", "Sound", "help"})
         CopyFolder(build + "/" + folder, QString::fromStdString(path_ + folder));
     // The built game's Set/ may hold a player's coins; tests start from the
     // project's own first contents.

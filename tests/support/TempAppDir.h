@@ -17,7 +17,7 @@ public:
     const std::string& Path() const { return path_; }
     std::string File(const std::string& folder, const std::string& name) const;
 
-    // Copies the game's own data (Set/, Pictures/, Sound/ of the build).
+    // Copies the game's own data (Set/, Pictures/, Sound/ and help/ of the build).
     void CopyGameData();
     // Writes a file of the given lines (GBK bytes), each ending in CR LF.
     void WriteLines(const std::string& folder, const std::string& name, const Lines& lines);
