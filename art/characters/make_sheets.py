@@ -293,11 +293,11 @@ def sheep_head(p):
 
 def sheep_sheet():
     up_l, up_r = (28, 48), (102, 48)
-    rest = []
-    rest.append(P())
-    rest.append(P(body_dy=-1, head_dy=-1))
-    rest.append(P(eyes="closed"))
-    rest.append(P(body_dy=1, head_dy=1))
+    # Resting: slow breaths and two blinks at uneven gaps (the script holds
+    # each frame its own time, so the old sheep never blinks with the others).
+    up = dict(body_dy=-1, head_dy=-1)
+    rest = [P(), P(**up), P(eyes="closed", **up), P(tilt=3, **up), P(), P(body_dy=1, head_dy=1),
+            P(eyes="closed"), P()]
     yes = [
         P(eyes="wide", mouth="o", left=(28, 92), right=(104, 92)),
         P(eyes="happy", mouth="open", crouch=3, left=(30, 100), right=(102, 100)),
@@ -309,15 +309,20 @@ def sheep_sheet():
         P(eyes="happy", mouth="open", left=(28, 46), right=(104, 42), cane=180, stars=0),
         P(eyes="happy", mouth="open", left=(26, 50), right=(108, 46), cane=210, stars=1),
     ]
+    # A kind "oh dear": a slow shake of the head with a gentle smile (the
+    # script sways the whole sheep with it), then a hoof on the chin.
+    kind = dict(brows="sad", mouth="smile")
+    think = dict(brows="sad", mouth="smile", tilt=-10, left=(54, 72), crouch=3, head_dy=2)
     no = [
-        P(eyes="wide", mouth="o", brows="sad"),
-        P(brows="sad", mouth="wobbly", tilt=-12, head_dx=-2),
-        P(brows="sad", mouth="wobbly", tilt=12, head_dx=2),
-        P(brows="sad", mouth="wobbly", tilt=-10, head_dx=-2),
-        # the last three repeat: hoof on the cheek, thinking it over
-        P(brows="sad", mouth="wobbly", tilt=-8, left=(50, 66), dots=1, drop=True),
-        P(brows="sad", mouth="wobbly", tilt=-8, left=(50, 66), dots=2, drop=True),
-        P(brows="sad", mouth="wobbly", tilt=-8, left=(50, 66), dots=3, drop=True, eyes="closed"),
+        P(eyes="wide", mouth="o", brows="sad", left=(30, 96), right=(102, 96)),
+        P(tilt=-16, head_dx=-4, **kind),
+        P(tilt=16, head_dx=4, **kind),
+        P(tilt=-14, head_dx=-4, **kind),
+        P(tilt=8, head_dx=2, **kind),
+        # the last three repeat while the lamb still reacts: thinking it over
+        P(dots=1, **think),
+        P(dots=2, **think),
+        P(dots=3, eyes="closed", **think),
     ]
     return "oldsheep.svg", 130, 140, [rest, yes, no], sheep, None
 
@@ -394,12 +399,10 @@ def wolf_head(p):
 
 
 def wolf_sheet():
-    rest = [
-        P(),
-        P(body_dy=-1, head_dy=-1, tail=6),
-        P(eyes="closed", tail=2),
-        P(body_dy=1, head_dy=1, tail=-4),
-    ]
+    # Resting: a wag of the tail now and then, a breath, and blinks at
+    # uneven gaps, on timings of its own.
+    rest = [P(), P(tail=10), P(tail=-6), P(eyes="closed"), P(body_dy=-1, head_dy=-1, tail=4), P(),
+            P(eyes="closed", tilt=-3)]
     yes = [
         P(eyes="wide", mouth="o", left=(34, 94), right=(96, 94), tail=-12),
         P(eyes="happy", mouth="open", crouch=3, left=(36, 102), right=(94, 102), tail=12),
@@ -411,15 +414,19 @@ def wolf_sheet():
         P(eyes="happy", mouth="open", left=(30, 46), right=(100, 46), tail=0, stars=0),
         P(eyes="happy", mouth="open", left=(32, 62), right=(102, 50), tail=15, stars=1, tilt=6),
     ]
+    # A friendly "oh well": a big shrug, paws open and head between the
+    # shoulders (the script lifts him), then a slump with a paw on the cheek.
+    shrug = dict(brows="sad", mouth="smile", ears=15, head_dy=4, left=(22, 74), right=(108, 74), tail=10)
+    slump = dict(brows="sad", mouth="wobbly", ears=35, tilt=8, right=(82, 62), tail="down", crouch=3)
     no = [
         P(eyes="wide", mouth="o", brows="sad", ears=10, tail=15),
-        P(brows="sad", mouth="wobbly", ears=30, tilt=-12, head_dx=-2, tail="down"),
-        P(brows="sad", mouth="wobbly", ears=30, tilt=12, head_dx=2, tail="down"),
-        P(brows="sad", mouth="wobbly", ears=30, tilt=-10, head_dx=-2, tail="down"),
-        # the last three repeat: paw on the cheek, ears down
-        P(brows="sad", mouth="wobbly", ears=35, tilt=8, right=(82, 62), tail="down", dots=1, drop=True),
-        P(brows="sad", mouth="wobbly", ears=35, tilt=8, right=(82, 62), tail="down", dots=2, drop=True),
-        P(brows="sad", mouth="wobbly", ears=35, tilt=8, right=(82, 62), tail="down", dots=3, drop=True),
+        P(tilt=-8, **shrug),
+        P(tilt=8, **shrug),
+        P(brows="sad", mouth="wobbly", ears=30, tail="down", crouch=3),
+        # the last three repeat while the lamb still reacts
+        P(dots=1, **slump),
+        P(dots=2, **slump),
+        P(dots=3, eyes="closed", **slump),
     ]
     return "wolf.svg", 130, 140, [rest, yes, no], wolf, None
 
@@ -477,12 +484,11 @@ def lamb_head(p):
 
 def lamb_sheet():
     up_l, up_r = (26, 44), (84, 44)
-    rest = [
-        P(),
-        P(body_dy=-1, head_dy=-1),
-        P(eyes="closed"),
-        P(body_dy=1, head_dy=1),
-    ]
+    # Resting: a look about with a flick of the ears, breaths and blinks at
+    # uneven gaps, on timings of its own.
+    look = dict(tilt=6, head_dx=1)
+    rest = [P(), P(eyes="closed"), P(), P(body_dy=-1, head_dy=-1, ears=-10), P(body_dy=-1, head_dy=-1),
+            P(**look), P(eyes="closed", **look), P(**look), P(body_dy=1, head_dy=1)]
     yes = [
         P(eyes="wide", mouth="o", left=(28, 76), right=(82, 76)),
         P(eyes="happy", mouth="open", crouch=3),
@@ -497,59 +503,80 @@ def lamb_sheet():
         P(eyes="happy", mouth="open", left=(24, 40), right=(86, 40), stars=1),
         P(eyes="happy", mouth="smile"),
     ]
+    # "Oops": a startled hop, a little slump with the ears down, a think,
+    # and then it perks up and cheers the child on to try again.
+    slump = dict(brows="sad", mouth="wobbly", ears=30, crouch=4, head_dy=2)
     no = [
-        P(eyes="wide", mouth="o", brows="sad"),
+        P(eyes="wide", mouth="o", brows="sad", left=(28, 74), right=(82, 74)),
         P(brows="sad", mouth="wobbly", ears=20, tilt=-12, head_dx=-2),
-        P(brows="sad", mouth="wobbly", ears=20, tilt=12, head_dx=2),
-        P(brows="sad", mouth="wobbly", ears=20, tilt=-10, head_dx=-2),
-        P(brows="sad", mouth="wobbly", ears=25, tilt=-6, left=(42, 54)),
-        P(brows="sad", mouth="wobbly", ears=25, tilt=-6, left=(42, 54), dots=1, drop=True),
-        P(brows="sad", mouth="wobbly", ears=25, tilt=-6, left=(42, 54), dots=2, drop=True),
-        P(brows="sad", mouth="wobbly", ears=25, tilt=-6, left=(42, 54), dots=3, drop=True, eyes="closed"),
+        P(eyes="closed", **slump),
+        P(tilt=-6, left=(42, 58), dots=1, **slump),
+        P(tilt=-6, left=(42, 58), dots=2, **slump),
+        P(tilt=-6, left=(42, 58), dots=3, **slump),
+        P(brows="up", mouth="smile", ears=-5),
+        P(eyes="happy", mouth="open", ears=-10, right=(82, 36), stars=0),
+        P(mouth="smile"),
     ]
     return "lamb.svg", 110, 110, [rest, yes, no], lamb, None
 
 
-# ---------------------------------------------------------------- butterfly (60 x 50)
+# ---------------------------------------------------------------- butterfly (96 x 76)
 
 WING = "#FF8FB1"
-WING_FAR = "#F06C96"
+WING_INNER = "#FFC2D6"
 SPOT = "#FFB84D"
 BODY = "#9A6B45"
+BUTTERFLY_W, BUTTERFLY_H = 96, 76
+
+
+def butterfly_wing(flap):
+    """The left pair of wings, seen from the front; the body's axis is x = 0.
+    `flap` is how far the wings are open: 1 spread flat, near 0 edge-on."""
+    fore = path("M0 -4 C-8 -20 -22 -30 -34 -27 C-43 -24 -42 -10 -34 -3 C-26 3 -10 3 0 -1 Z", fill=WING, width=2)
+    fore_in = path("M-3 -4 C-10 -15 -20 -22 -29 -21 C-34 -18 -33 -10 -27 -6 C-20 -2 -10 -2 -3 -4 Z",
+                   fill=WING_INNER, stroke="none")
+    hind = path("M0 1 C-10 2 -24 6 -26 15 C-27 23 -17 27 -10 22 C-4 17 -1 9 0 1 Z", fill=WING, width=2)
+    hind_in = path("M-3 4 C-10 6 -19 9 -20 15 C-20 20 -14 21 -10 18 C-6 14 -4 9 -3 4 Z",
+                   fill=WING_INNER, stroke="none")
+    spots = (circle(-26, -17, 5.2, SPOT, width=1.4) + circle(-27, -19, 1.8, "#FFFFFF", "none", 0) +
+             circle(-14, 14, 3.4, SPOT, width=1.2))
+    # Closing wings rise a little as they turn edge-on.
+    lift = (1 - flap) * 5
+    return (f'<g transform="translate(0 {f(-lift)}) scale({f(flap)} 1)">'
+            f"{hind}{hind_in}{fore}{fore_in}{spots}</g>")
 
 
 def butterfly(p):
-    """Seen from the side, flying right: the wings beat above and below the body."""
-    out = []
-    root = (31, 28)
-
-    def wings(colour, dx, flap):
-        fore = path("M0 0 C-7 -11 -5 -24 6 -24 C17 -24 20 -13 11 -5 C7 -2 3 0 0 0 Z", fill=colour, width=1.8)
-        hind = path("M-1 0 C-12 -1 -21 -9 -18 -15 C-14 -21 -5 -13 -1 0 Z", fill=colour, width=1.8)
-        spots = (circle(6, -15, 4.2, SPOT, width=1.2) + circle(-12, -11, 2.8, SPOT, width=1.2) +
-                 circle(11, -19, 1.6, "#FFFFFF", "none", 0))
-        return (f'<g transform="translate({f(root[0] + dx)} {root[1]}) scale(1 {f(flap)})">'
-                f"{hind}{fore}{spots}</g>")
-
-    out.append(wings(WING_FAR, -4, p.wings * 0.85))
-    # slim body, round head with a smile and curly antennae
-    out.append(ellipse(22, 30, 11, 3.4, BODY, width=1.3))
-    out.append(circle(33, 29, 3.8, BODY, width=1.3))
-    out.append(circle(40, 26, 5, BODY, width=1.3))
-    out.append(path("M41 21 Q42 13 47 11", width=1.3))
-    out.append(path("M43 22 Q48 16 53 16", width=1.3))
-    out.append(circle(47.5, 11, 1.8, BODY, width=1.0))
-    out.append(circle(53.5, 16, 1.8, BODY, width=1.0))
-    out.append(circle(42, 25, 1.4, "#FFFFFF", "none", 0))
-    out.append(path("M40.5 28.5 Q42.5 30 44 28", stroke="#FFFFFF", width=1.1))
-    out.append(wings(WING, 0, p.wings))
-    return "".join(out)
+    """Seen from the front: a round smiling head, curly antennae and two pairs
+    of wings that open and close."""
+    cx, cy = BUTTERFLY_W / 2, 38
+    wing = butterfly_wing(p.wings)
+    body = [
+        f'<g transform="translate({f(cx)} {f(cy)})">{wing}</g>',
+        f'<g transform="translate({f(cx)} {f(cy)}) scale(-1 1)">{wing}</g>',
+        ellipse(cx, cy + 6, 5, 15, BODY, width=1.6),
+        path(f"M{f(cx - 4.5)} {f(cy + 4)} H{f(cx + 4.5)} M{f(cx - 4)} {f(cy + 10)} H{f(cx + 4)}",
+             stroke="#7A5236", width=1.4),
+        path(f"M{f(cx - 3)} {f(cy - 12)} Q{f(cx - 7)} {f(cy - 24)} {f(cx - 14)} {f(cy - 26)}", width=1.6),
+        path(f"M{f(cx + 3)} {f(cy - 12)} Q{f(cx + 7)} {f(cy - 24)} {f(cx + 14)} {f(cy - 26)}", width=1.6),
+        circle(cx - 14.5, cy - 26, 2.4, BODY, width=1.2),
+        circle(cx + 14.5, cy - 26, 2.4, BODY, width=1.2),
+        circle(cx, cy - 9, 7.5, BODY, width=1.6),
+        eye(cx - 3, cy - 10, "open", 0.55),
+        eye(cx + 3, cy - 10, "open", 0.55),
+        path(f"M{f(cx - 2.5)} {f(cy - 5.5)} Q{f(cx)} {f(cy - 3.5)} {f(cx + 2.5)} {f(cy - 5.5)}",
+             stroke="#FFFFFF", width=1.2),
+    ]
+    return "".join(body)
 
 
 def butterfly_sheet():
-    flaps = [1.0, 0.5, -0.6, 0.5]
+    # A beat: spread, closing, edge-on, opening. It leans into its flight.
+    flaps = [1.0, 0.6, 0.25, 0.6]
     right = [P(wings=w) for w in flaps]
-    return "butterfly.svg", 60, 50, [right, right], butterfly, [False, True]
+    lean = 8
+    draw = lambda pose: group(butterfly(pose), rotate=lean, cx=BUTTERFLY_W / 2, cy=40)  # noqa: E731
+    return "butterfly.svg", BUTTERFLY_W, BUTTERFLY_H, [right, right], draw, [False, True]
 
 
 # ---------------------------------------------------------------- sheets

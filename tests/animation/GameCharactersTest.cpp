@@ -140,6 +140,72 @@ TEST_F(GameCharacters, noCharacterCoversTheProblemOrTheHint)
     }
 }
 
+TEST_F(GameCharacters, theButterflyIsBigAndFlapsItsWings)
+{
+    // Seen from the front, wings that close turn edge-on: the drawing narrows.
+    const rAnimation& butterfly = Get(anButterFly);
+    for (const rAction& flight : butterfly.Actions) {
+        int widest = 0;
+        int narrowest = INT32_MAX;
+        for (int frame = 0; frame < flight.FrameCount; ++frame) {
+            const Rect drawn = DrawnRect(butterfly, flight, frame);
+            widest = std::max(widest, drawn.right - drawn.left);
+            narrowest = std::min(narrowest, drawn.right - drawn.left);
+            EXPECT_GE(drawn.bottom - drawn.top, 48) << "row " << flight.Row << " frame " << frame;
+        }
+        EXPECT_GE(widest, 72) << "row " << flight.Row;
+        EXPECT_LE(narrowest * 10, widest * 6) << "row " << flight.Row;
+    }
+}
+
+TEST_F(GameCharacters, everyWrongAnswerMovesTheCharacterVisibly)
+{
+    // A head shake, a shrug or a slump moves the whole figure a few pixels.
+    for (CharacterId id : {anOldSheep, anWolf, anWoolly}) {
+        const rAction* no = Find(Get(id), akNo);
+        ASSERT_NE(no, nullptr);
+        int minX = 0, maxX = 0, minY = 0, maxY = 0; // frames without a key stay at 0
+        for (const rKeyFrame& key : no->Keys) {
+            minX = std::min(minX, key.OffsetX);
+            maxX = std::max(maxX, key.OffsetX);
+            minY = std::min(minY, key.OffsetY);
+            maxY = std::max(maxY, key.OffsetY);
+        }
+        EXPECT_GE(std::max(maxX - minX, maxY - minY), 6) << "character " << int(id);
+    }
+}
+
+TEST_F(GameCharacters, restingCyclesDifferSoNoTwoCharactersMoveInStep)
+{
+    // After a reaction all three rest from the same moment; cycles of
+    // different lengths, run on the frame clock, drift apart at once.
+    const uint32_t start = 50000;
+    std::vector<uint32_t> cycleMs;
+    for (CharacterId id : {anOldSheep, anWolf, anWoolly}) {
+        player = std::make_unique<TAnimation>();
+        const rAction* rest = Find(Get(id), akThink);
+        ASSERT_NE(rest, nullptr);
+        std::vector<uint32_t> wraps;
+        int last = 0;
+        for (uint32_t now = start; now < start + 30000 && wraps.size() < 2; now += kFrameMs) {
+            Ticks::FreezeForTest(now);
+            player->Update();
+            if (rest->CurFrame < last)
+                wraps.push_back(now);
+            last = rest->CurFrame;
+        }
+        ASSERT_EQ(wraps.size(), 2u) << "character " << int(id);
+        cycleMs.push_back(wraps[1] - wraps[0]);
+    }
+    for (size_t a = 0; a < cycleMs.size(); ++a) {
+        // Calm, not busy: a blink or a breath every few seconds, not every frame.
+        EXPECT_GE(cycleMs[a], 2500u) << "character " << a;
+        for (size_t b = a + 1; b < cycleMs.size(); ++b)
+            EXPECT_GE(std::max(cycleMs[a], cycleMs[b]) - std::min(cycleMs[a], cycleMs[b]), 2 * kFrameMs)
+                << "characters " << a << " and " << b;
+    }
+}
+
 // Plays the reactions of one answer as the turn handling does, on the
 // scene's frame clock.
 class ReactionOrder : public GameCharacters {
