@@ -148,6 +148,16 @@ def envelope(t, attack, release, length):
     return (0.5 - 0.5 * np.cos(np.pi * a)) * (0.5 - 0.5 * np.cos(np.pi * r))
 
 
+def room(x, seed, amount=0.12, decay=0.035):
+    """A little air round a dry call: a short, seeded, decaying reflection tail."""
+    rng = np.random.default_rng(seed)
+    t = times(4 * decay)
+    tail = rng.standard_normal(len(t)) * np.exp(-t / decay)
+    tail[: int(0.004 * RATE)] = 0  # the first reflection comes a few ms late
+    wet = np.convolve(x, tail / np.sqrt(np.sum(tail ** 2)))[: len(x)]
+    return x + amount * wet
+
+
 def normalised(x):
     return x / max(np.abs(x).max(), 1e-12)
 
@@ -162,7 +172,7 @@ def old_sheep(length, pitch, vowels, tremolo, seed, bell=None, bell_gain=0.18):
     body = voice(t, f0, vowels, tilt=1.1, scale=0.95, rng=rng, jitter=0.006)
     body = normalised(body) * bleat(t, tremolo, 0.35, start=0.08)
     breath = normalised(shaped_noise(t, rng, 1400, 1200)) * 0.03
-    return (body + breath + bells(t, bell, bell_gain, 0.4)) * envelope(t, 0.03, 0.09, length)
+    return room(body + breath + bells(t, bell, bell_gain, 0.4), seed) * envelope(t, 0.03, 0.09, length)
 
 
 def wolf(length, pitch, vowels, seed, bell=None, bell_gain=0.18, husk=0.08):
@@ -174,7 +184,7 @@ def wolf(length, pitch, vowels, seed, bell=None, bell_gain=0.18, husk=0.08):
     # A growl on the first syllable only: a quick flutter that fades out.
     growl = 1 - 0.3 * np.clip(1 - t / 0.14, 0, 1) * (0.5 + 0.5 * np.sin(2 * np.pi * 33 * t))
     husky = normalised(shaped_noise(t, rng, 900, 900)) * husk * np.clip(1.2 - t / 0.3, 0.3, 1)
-    return (body * growl + husky + bells(t, bell, bell_gain, 0.4)) * envelope(t, 0.025, 0.1, length)
+    return room(body * growl + husky + bells(t, bell, bell_gain, 0.4), seed) * envelope(t, 0.025, 0.1, length)
 
 
 def lamb(length, pitch, vowels, seed, bell=None, bell_gain=0.15, tremolo=11.0):
@@ -184,7 +194,7 @@ def lamb(length, pitch, vowels, seed, bell=None, bell_gain=0.15, tremolo=11.0):
     f0 = curve(t, pitch) * (1 + 0.035 * np.sin(2 * np.pi * tremolo * t) * np.clip(t / 0.12, 0, 1))
     body = normalised(voice(t, f0, vowels, tilt=0.85, scale=1.25, rng=rng, jitter=0.008))
     body *= bleat(t, tremolo, 0.4, start=0.1)
-    return (body + bells(t, bell, bell_gain, 0.35)) * envelope(t, 0.02, 0.08, length)
+    return room(body + bells(t, bell, bell_gain, 0.35), seed) * envelope(t, 0.02, 0.08, length)
 
 
 def resting(length=0.62):
