@@ -118,7 +118,9 @@ take_shots() {
     submit
     pause 1.3
     shot wrong-answer
-    pause 3
+    pause 1.2 # the lamb slumps, thinks and cheers the child on
+    shot wrong-answer-late
+    pause 2
     command_button 77
     pause 1
     shot settings
