@@ -17,7 +17,6 @@ right and of a wrong answer, how long two or more voices sound at once:
 
 import os
 import sys
-import wave
 
 import numpy as np
 
@@ -32,14 +31,28 @@ PAUSE = 0.5  # seconds between the reactions of one answer
 
 
 def read_wav(path):
-    with wave.open(path, "rb") as f:
-        if f.getsampwidth() != 2:
-            sys.exit(f"{path}: not 16-bit")
-        data = np.frombuffer(f.readframes(f.getnframes()), dtype="<i2").astype(float) / 32768
-        channels = f.getnchannels()
-        if channels > 1:
-            data = data.reshape(-1, channels).mean(axis=1)
-        return data, f.getframerate()
+    """16-bit PCM, plain or extensible (as OpenAL Soft writes it), mixed to mono."""
+    with open(path, "rb") as f:
+        data = f.read()
+    if data[:4] != b"RIFF" or data[8:12] != b"WAVE":
+        sys.exit(f"{path}: not a wave file")
+    pos, channels, rate, samples = 12, 0, 0, None
+    while pos + 8 <= len(data):
+        tag, size = data[pos:pos + 4], int.from_bytes(data[pos + 4:pos + 8], "little")
+        body = data[pos + 8:pos + 8 + size]
+        if tag == b"fmt ":
+            channels = int.from_bytes(body[2:4], "little")
+            rate = int.from_bytes(body[4:8], "little")
+            if int.from_bytes(body[14:16], "little") != 16:
+                sys.exit(f"{path}: not 16-bit")
+        elif tag == b"data":
+            samples = np.frombuffer(body[: len(body) // 2 * 2], dtype="<i2").astype(float) / 32768
+        pos += 8 + size + (size & 1)
+    if samples is None or not channels:
+        sys.exit(f"{path}: no sound data")
+    if channels > 1:
+        samples = samples[: len(samples) // channels * channels].reshape(-1, channels).mean(axis=1)
+    return samples, rate
 
 
 def sounding(x, rate):
