@@ -87,3 +87,14 @@ std::vector<ProblemKind> ReadKindsFile(const std::string& path, KindSyntax synta
     }
     return kinds;
 }
+
+std::string KindLabel(const ProblemKind& kind, char op)
+{
+    std::string label = std::to_string(kind.FirstDigits) + "位数" + op + std::to_string(kind.SecondDigits) + "位数";
+    switch (kind.Relation) {
+    case kRelationGreater: return label + ">" + std::to_string(kind.Bound);
+    case kRelationEqual: return label + "=" + std::to_string(kind.Bound);
+    case kRelationLess: return label + "<" + std::to_string(kind.Bound);
+    default: return label;
+    }
+}

@@ -32,6 +32,10 @@ struct KindSyntax {
 // fails with the number-reading error; bounds and coins are lenient numbers.
 ProblemKind ParseKindLine(const std::string& line, KindSyntax syntax);
 
+// The kind as parents read it, UTF-8 and without its coins: "2位数+1位数",
+// "1位数+1位数>10".
+std::string KindLabel(const ProblemKind& kind, char op);
+
 // True when both digit counts are 1 to 3 and the first is not the smaller.
 bool DigitCountsUsable(const ProblemKind& kind);
 

@@ -1,7 +1,6 @@
 #include "algo/TAdd.h"
 
 #include "algo/ColumnDigits.h"
-#include "platform/Ticks.h"
 #include "settings/SettingsFiles.h"
 
 #include <limits>
@@ -38,40 +37,32 @@ void TAdd::NextColumn()
         ++CurrentColumn;
 }
 
-bool TAdd::CheckAnswer(int32_t value)
+int32_t TAdd::WholeAnswer() const
 {
-    if (Solved)
-        return false;
-    return MultiStepOn ? CheckColumnSum(value) : CheckWholeSum(value);
+    return Item.First + Item.Second;
 }
 
-bool TAdd::CheckWholeSum(int32_t value)
+// The child enters the whole column sum, carry included (0 to 19).
+int32_t TAdd::ColumnAnswer() const
 {
-    if (value != Item.First + Item.Second)
-        return false;
+    const int32_t c = CurrentColumn;
+    const int32_t carryIn = c >= 1 ? Item.Carries[size_t(c - 1)] : 0;
+    return FirstDigit(c) + SecondDigit(c) + carryIn;
+}
+
+void TAdd::AcceptWhole(int32_t value)
+{
     for (int32_t c = 0; c < ColumnCount; ++c)
         Item.Digits[size_t(c)] = ColumnDigits::At(value, c);
     // The sum's extra leading digit is the carry out of the highest column.
     if (ColumnDigits::Count(value) > ColumnCount)
         Item.Carries[size_t(ColumnCount - 1)] = ColumnDigits::At(value, ColumnCount);
-    CurrentColumn = ColumnCount;
-    Solved = true;
-    return true;
 }
 
-// The child enters the whole column sum, carry included (0 to 19).
-bool TAdd::CheckColumnSum(int32_t value)
+void TAdd::AcceptColumn(int32_t value)
 {
-    const int32_t c = CurrentColumn;
-    const int32_t carryIn = c >= 1 ? Item.Carries[size_t(c - 1)] : 0;
-    if (value != FirstDigit(c) + SecondDigit(c) + carryIn)
-        return false;
-    LastProgress = Ticks::Now();
-    Item.Carries[size_t(c)] = value / 10;
-    Item.Digits[size_t(c)] = value % 10;
-    if (c + 1 >= ColumnCount)
-        Solved = true;
-    return true;
+    Item.Carries[size_t(CurrentColumn)] = value / 10;
+    Item.Digits[size_t(CurrentColumn)] = value % 10;
 }
 
 // A column that sums to exactly 10 needs no make-ten step; the carry coming

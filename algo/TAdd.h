@@ -13,15 +13,14 @@ public:
     ~TAdd() override;
 
     void NextColumn() override;
-    bool CheckAnswer(int32_t value) override;
     OperandSpan SecondOperands(const ProblemKind& kind, int32_t first) const override;
 
 protected:
     bool ColumnWantsHint(int32_t firstDigit, int32_t secondDigit) const override;
     HintSplit HintNumbers() const override;
     void DrawAnswerRow() override;
-
-private:
-    bool CheckWholeSum(int32_t value);
-    bool CheckColumnSum(int32_t value);
+    int32_t ColumnAnswer() const override;
+    int32_t WholeAnswer() const override;
+    void AcceptColumn(int32_t value) override;
+    void AcceptWhole(int32_t value) override;
 };

@@ -1,7 +1,6 @@
 #include "algo/TDec.h"
 
 #include "algo/ColumnDigits.h"
-#include "platform/Ticks.h"
 #include "settings/SettingsFiles.h"
 
 TDec::TDec(Bitmap& board, Bitmap& hint)
@@ -29,37 +28,30 @@ void TDec::NextColumn()
         Item.Carries[size_t(c + 1)] = 1;
 }
 
-bool TDec::CheckAnswer(int32_t value)
+int32_t TDec::WholeAnswer() const
 {
-    if (Solved)
-        return false;
-    return MultiStepOn ? CheckColumnDifference(value) : CheckWholeDifference(value);
-}
-
-bool TDec::CheckWholeDifference(int32_t value)
-{
-    if (value != Item.First - Item.Second)
-        return false;
-    for (int32_t c = 0; c < ColumnDigits::Count(value); ++c)
-        Item.Digits[size_t(c)] = ColumnDigits::At(value, c);
-    CurrentColumn = ColumnCount;
-    Solved = true;
-    return true;
+    return Item.First - Item.Second;
 }
 
 // The child enters the column's digit of the difference (0 to 9).
-bool TDec::CheckColumnDifference(int32_t value)
+int32_t TDec::ColumnAnswer() const
 {
     const int32_t c = CurrentColumn;
     const int32_t borrowed = c + 1 < ColumnCount ? Item.Carries[size_t(c + 1)] : 0;
     const int32_t lent = Item.Carries[size_t(c)];
-    if (value != 10 * borrowed + FirstDigit(c) - SecondDigit(c) - lent)
-        return false;
-    LastProgress = Ticks::Now();
-    Item.Digits[size_t(c)] = value;
-    if (c + 1 >= ColumnCount)
-        Solved = true;
-    return true;
+    return 10 * borrowed + FirstDigit(c) - SecondDigit(c) - lent;
+}
+
+// Columns above the difference's own digits stay unanswered.
+void TDec::AcceptWhole(int32_t value)
+{
+    for (int32_t c = 0; c < ColumnDigits::Count(value); ++c)
+        Item.Digits[size_t(c)] = ColumnDigits::At(value, c);
+}
+
+void TDec::AcceptColumn(int32_t value)
+{
+    Item.Digits[size_t(CurrentColumn)] = value;
 }
 
 // Only the column's own digits count, not what it has lent below.

@@ -15,15 +15,14 @@ public:
     // Moves to the next column and decides whether it borrows from the one
     // above.
     void NextColumn() override;
-    bool CheckAnswer(int32_t value) override;
     OperandSpan SecondOperands(const ProblemKind& kind, int32_t first) const override;
 
 protected:
     bool ColumnWantsHint(int32_t firstDigit, int32_t secondDigit) const override;
     HintSplit HintNumbers() const override;
     void DrawAnswerRow() override;
-
-private:
-    bool CheckWholeDifference(int32_t value);
-    bool CheckColumnDifference(int32_t value);
+    int32_t ColumnAnswer() const override;
+    int32_t WholeAnswer() const override;
+    void AcceptColumn(int32_t value) override;
+    void AcceptWhole(int32_t value) override;
 };

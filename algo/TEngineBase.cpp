@@ -64,10 +64,36 @@ void TEngineBase::NewProblem()
         return;
     }
     Rng::Randomize();
-    const ProblemKind& kind = Kinds[size_t(Rng::Below(int32_t(Kinds.size())))];
-    KindCoins = kind.Coins;
-    const OperandPair pair = DrawPair(kind, RuleFor(kind));
+    DrawProblemOfKind(size_t(Rng::Below(int32_t(Kinds.size()))));
+}
+
+void TEngineBase::NewProblemOfKind(size_t kind)
+{
+    if (kind >= Kinds.size()) {
+        NewProblem();
+        return;
+    }
+    Rng::Randomize();
+    DrawProblemOfKind(kind);
+}
+
+void TEngineBase::DrawProblemOfKind(size_t kind)
+{
+    currentKind_ = Kinds[kind];
+    KindCoins = currentKind_.Coins;
+    const OperandPair pair = DrawPair(currentKind_, RuleFor(currentKind_));
     StartProblem(pair.first, pair.second);
+}
+
+void TEngineBase::ReplayProblem(size_t kind, int32_t first, int32_t second)
+{
+    if (kind >= Kinds.size()) {
+        NewProblem();
+        return;
+    }
+    currentKind_ = Kinds[kind];
+    KindCoins = currentKind_.Coins;
+    StartProblem(first, second);
 }
 
 void TEngineBase::StartProblem(int32_t first, int32_t second)
@@ -81,6 +107,29 @@ void TEngineBase::StartProblem(int32_t first, int32_t second)
     Solved = false;
     LastProgress = Ticks::Now();
     NextColumn();
+}
+
+bool TEngineBase::CheckAnswer(int32_t value)
+{
+    if (Solved)
+        return false;
+    const int32_t expected = MultiStepOn ? ColumnAnswer() : WholeAnswer();
+    judged_ = {MultiStepOn ? CurrentColumn : -1, expected, value, value == expected,
+               uint32_t(Ticks::Now() - LastProgress)};
+    if (value != expected)
+        return false;
+    if (MultiStepOn) {
+        LastProgress = Ticks::Now();
+        AcceptColumn(value);
+        if (CurrentColumn + 1 >= ColumnCount)
+            Solved = true;
+    } else {
+        // A whole answer leaves LastProgress alone.
+        AcceptWhole(value);
+        CurrentColumn = ColumnCount;
+        Solved = true;
+    }
+    return true;
 }
 
 int32_t TEngineBase::Reward()

@@ -17,6 +17,15 @@ class Bitmap;
 // adds how it draws operands, judges columns and fills the answer row.
 class TEngineBase : public TAlgo {
 public:
+    // The last answer CheckAnswer judged, as the practice record keeps it.
+    struct Judgement {
+        int32_t column = -1; // the column answered step by step; -1 for a whole answer
+        int32_t expected = 0;
+        int32_t given = 0;
+        bool right = false;
+        uint32_t shownMs = 0; // since the problem, or the column, was shown
+    };
+
     ~TEngineBase() override;
     TEngineBase(const TEngineBase&) = delete;
     TEngineBase& operator=(const TEngineBase&) = delete;
@@ -27,11 +36,17 @@ public:
     // Picks a kind and sets a problem of it. Without kinds nothing is set and
     // the engine counts as solved.
     void NewProblem() override;
+    // Sets a problem of the kind with this index, drawn as NewProblem draws.
+    void NewProblemOfKind(size_t kind);
+    // Sets `first` op `second` again, as a problem of the kind with this index.
+    void ReplayProblem(size_t kind, int32_t first, int32_t second);
     void DrawProblem() override;
     // The current column is one the diagram explains and the child has made
     // no progress for 5000 ms.
     bool HintDue() override;
     void DrawHint() override;
+    // Judges `value` against the column in play, or the whole result.
+    bool CheckAnswer(int32_t value) final;
     bool IsSolved() override { return Solved; }
     bool SupportsHint() override { return HintSupported; }
     int32_t Reward() override;
@@ -49,6 +64,10 @@ public:
     int32_t GetKindCoins() const { return KindCoins; }
     bool GetHintOn() const { return HintOn; }
     bool GetMultiStepOn() const { return MultiStepOn; }
+    char Operation() const { return notation_.syntax.op; }
+    // The kind of the problem in play; digit counts 0 before the first.
+    const ProblemKind& CurrentKind() const { return currentKind_; }
+    const Judgement& LastJudgement() const { return judged_; }
 
     // The second operands this engine accepts with `first` for `kind`.
     virtual OperandSpan SecondOperands(const ProblemKind& kind, int32_t first) const = 0;
@@ -77,6 +96,13 @@ protected:
     virtual bool ColumnWantsHint(int32_t firstDigit, int32_t secondDigit) const = 0;
     virtual HintSplit HintNumbers() const = 0;
     virtual void DrawAnswerRow() = 0;
+    // What the current column, or the whole result, is answered with.
+    virtual int32_t ColumnAnswer() const = 0;
+    virtual int32_t WholeAnswer() const = 0;
+    // Writes a right answer into the answer row: the current column's, or
+    // the whole result's digits.
+    virtual void AcceptColumn(int32_t value) = 0;
+    virtual void AcceptWhole(int32_t value) = 0;
 
     // NextColumn may move on: a problem is in play and a higher column exists.
     bool CanMoveOn() const { return !Solved && CurrentColumn + 1 < ColumnCount; }
@@ -109,6 +135,9 @@ private:
     void DrawNumberRow(int32_t number, int32_t y);
     void DrawColumnFrame();
     SecondRule RuleFor(const ProblemKind& kind) const;
+    void DrawProblemOfKind(size_t kind);
 
     Notation notation_;
+    ProblemKind currentKind_{0, 0};
+    Judgement judged_;
 };
