@@ -266,8 +266,7 @@ void TMainForm::StartGame()
 
 void TMainForm::StartNewProblem()
 {
-    if (gameState_->CurrentEngine != nullptr)
-        gameState_->CurrentEngine->NewProblem();
+    gameState_->NewProblem();
 }
 
 void TMainForm::keyPressEvent(QKeyEvent* event)

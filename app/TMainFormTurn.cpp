@@ -49,7 +49,9 @@ void TMainForm::SpeedButton12Click()
     if (engine.IsSolved())
         return;
     answerLabel_->setText(QString());
-    if (engine.CheckAnswer(value)) {
+    const bool right = engine.CheckAnswer(value);
+    gameState_->RecordAnswer();
+    if (right) {
         if (engine.IsSolved()) {
             gameState_->AddCoins(engine.Reward());
             SaveLedgerAndShowCoins();

@@ -1,7 +1,7 @@
 // The game-state half of TMainClass: settings, engine choice and the ledger.
 #include "scene/TMainClass.h"
 
-#include "common/TAlgo.h"
+#include "algo/TEngineBase.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
 #include "platform/TextFile.h"
@@ -46,10 +46,13 @@ void TMainClass::ChooseEngine()
     for (const int32_t engine : AlgList)
         if (engines_[size_t(engine)]->HasKinds())
             playable.push_back(engine);
+    plan_.reset();
     if (playable.empty()) {
         CurrentEngine = nullptr;
         return;
     }
+    if (ChooseLeaning(playable))
+        return;
     CurrentEngine = engines_[size_t(playable[size_t(Rng::Below(int32_t(playable.size())))])].get();
 }
 
@@ -75,9 +78,14 @@ void TMainClass::TakeCoins(int32_t n)
 
 PlayerRecord& TMainClass::CurrentPlayer()
 {
+    return players_[CurrentPlayerSlot()];
+}
+
+size_t TMainClass::CurrentPlayerSlot() const
+{
     // Indexes 0 and 1 both denote the child, record 0; index k >= 2 record k - 1.
     const size_t record = playerIndex_ < 2 ? 0 : size_t(playerIndex_) - 1;
-    return players_[std::min(record, players_.size() - 1)];
+    return std::min(record, players_.size() - 1);
 }
 
 const PlayerRecord& TMainClass::CurrentPlayer() const

@@ -5,6 +5,9 @@
 #include "animation/TAnimation.h"
 #include "common/AppDir.h"
 #include "common/BlendBitmap.h"
+#include "record/PracticeRecord.h"
+#include "record/RecordSchema.h"
+#include "settings/SettingsFiles.h"
 #include "scene/HintFade.h"
 #include "scene/SceneSort.h"
 #include "sound/TSound.h"
@@ -43,6 +46,8 @@ TMainClass::TMainClass(const WindowGeometry& window, FrameSink& sink) : sink_(si
 
     LoadBasicSettings();
     LoadLedger();
+    // Beside Money.dat; a record that cannot be opened keeps nothing.
+    practice_ = std::make_unique<PracticeRecord>(SettingsFiles::SetPath(std::string(kPracticeRecordFile).c_str()));
     engines_.push_back(std::make_unique<TAdd>(problem_.picture, hintDiagram_.picture));
     engines_.push_back(std::make_unique<TDec>(problem_.picture, hintDiagram_.picture));
     ChooseEngine();
@@ -57,6 +62,11 @@ TMainClass::TMainClass(const WindowGeometry& window, FrameSink& sink) : sink_(si
 }
 
 TMainClass::~TMainClass() = default;
+
+TAlgo& TMainClass::Engine(size_t index)
+{
+    return *engines_[index];
+}
 
 void TMainClass::LoadLayer(Layer& layer, const char* file, int x, int y, int z)
 {

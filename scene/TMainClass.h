@@ -2,16 +2,22 @@
 
 #include "common/SceneItem.h"
 #include "platform/Bitmap.h"
+#include "record/PracticePlanner.h"
 #include "scene/PlayerRecord.h"
 #include "scene/SceneChanges.h"
 #include "scene/SceneGeometry.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+class PracticeRecord;
 class TAlgo;
+class TEngineBase;
 class TAnimation;
 class TSound;
 
@@ -56,8 +62,15 @@ public:
     void LoadBasicSettings();
     void ReloadEngineSettings();
     // Picks the engine of the next problem from AlgList, among the engines
-    // that have problem kinds; CurrentEngine is null when none has.
+    // that have problem kinds; CurrentEngine is null when none has. When a
+    // parent has turned leaning practice on, the planner picks the problem.
     void ChooseEngine();
+    // Sets the next problem on CurrentEngine: the planner's choice when
+    // practice leans, else the engine's own.
+    void NewProblem();
+    // Hands the answer CurrentEngine has just judged to the practice record.
+    void RecordAnswer();
+    PracticeRecord& Practice() { return *practice_; }
     void LoadLedger();
     void SaveLedger();
     void SetPlayerIndex(uint32_t index) { playerIndex_ = index; }
@@ -69,7 +82,7 @@ public:
     void TakeCoins(int32_t n);
 
     TAlgo* CurrentEngine = nullptr;
-    TAlgo& Engine(size_t index) { return *engines_[index]; }
+    TAlgo& Engine(size_t index);
     TAnimation& Animation() { return *animation_; }
     TSound& Sound() { return *sound_; }
 
@@ -91,6 +104,10 @@ private:
     Bitmap& ScratchFor(const Bitmap& graphic);
     PlayerRecord& CurrentPlayer();
     const PlayerRecord& CurrentPlayer() const;
+    size_t CurrentPlayerSlot() const;
+    TEngineBase* CurrentEngineBase() const;
+    PracticePlanner& CurrentPlanner();
+    bool ChooseLeaning(const std::vector<int32_t>& playable);
 
     FrameSink& sink_;
     int sceneWidth_ = 0;
@@ -107,7 +124,7 @@ private:
     Layer grassRight_;
     Layer hintFrame_;
     Layer hintDiagram_; // HintSurface, painted by the current engine
-    std::vector<std::unique_ptr<TAlgo>> engines_; // 0 addition, 1 subtraction
+    std::vector<std::unique_ptr<TEngineBase>> engines_; // 0 addition, 1 subtraction
     std::vector<SceneItem*> sceneList_;
     std::vector<Bitmap> blendScratch_; // reused between frames, one per size
     SceneChanges changes_;
@@ -116,4 +133,10 @@ private:
 
     std::vector<PlayerRecord> players_;
     uint32_t playerIndex_ = 0;
+
+    std::unique_ptr<PracticeRecord> practice_;
+    // One planner a player: line of Money.dat and name.
+    std::map<std::pair<size_t, std::string>, PracticePlanner> planners_;
+    std::optional<PracticePlanner::Plan> plan_; // of the engine just chosen
+    int64_t problemId_ = 0;
 };

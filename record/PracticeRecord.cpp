@@ -1,0 +1,281 @@
+#include "record/PracticeRecord.h"
+
+#include "record/RecordMigration.h"
+#include "record/RecordSchema.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <algorithm>
+#include <atomic>
+
+namespace {
+
+// The answers table's columns in the order of AnswerRow.
+constexpr const char* kColumns =
+    "player, player_slot, answered_at, problem, operation, kind, first, second, step_mode, hints_on, "
+    "column_index, expected, given, correct, solved, seconds, hint_shown, mistake";
+constexpr int kColumnCount = 18;
+
+// SQLite's result codes for a file that is no sound database.
+constexpr int kSqliteCorrupt = 11;
+constexpr int kSqliteNotADatabase = 26;
+
+// A second copy of the game may hold the file for a moment; wait no longer
+// than this, so that an answer is never held up.
+constexpr const char* kConnectOptions = "QSQLITE_BUSY_TIMEOUT=20";
+
+QString NewConnectionName()
+{
+    static std::atomic<int> count{0};
+    return QStringLiteral("practice-record-%1").arg(++count);
+}
+
+QString Utf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+std::string Utf8(const QVariant& value)
+{
+    return value.toString().toStdString();
+}
+
+bool Failed(const QSqlError& error)
+{
+    return error.type() != QSqlError::NoError;
+}
+
+AnswerRow RowFrom(const QSqlQuery& query)
+{
+    AnswerRow row;
+    row.player = Utf8(query.value(0));
+    row.playerSlot = query.value(1).toInt();
+    row.answeredAt = query.value(2).toLongLong();
+    row.problem = query.value(3).toLongLong();
+    const std::string operation = Utf8(query.value(4));
+    row.operation = operation.empty() ? '+' : operation.front();
+    row.kind = Utf8(query.value(5));
+    row.first = query.value(6).toInt();
+    row.second = query.value(7).toInt();
+    row.stepMode = query.value(8).toBool();
+    row.hintsOn = query.value(9).toBool();
+    row.column = query.value(10).isNull() ? -1 : query.value(10).toInt();
+    row.expected = query.value(11).toInt();
+    row.given = query.value(12).toInt();
+    row.correct = query.value(13).toBool();
+    row.solved = query.value(14).toBool();
+    row.seconds = query.value(15).toDouble();
+    row.hintShown = query.value(16).toBool();
+    row.mistake = MistakeFromKey(Utf8(query.value(17)));
+    return row;
+}
+
+} // namespace
+
+PracticeRecord::PracticeRecord(std::string path) : path_(std::move(path)), connection_(NewConnectionName())
+{
+    Open();
+}
+
+PracticeRecord::~PracticeRecord()
+{
+    Close();
+}
+
+QSqlDatabase PracticeRecord::Database() const
+{
+    return QSqlDatabase::database(connection_, false);
+}
+
+void PracticeRecord::Open()
+{
+    Outcome outcome = TryOpen();
+    if (outcome == Outcome::Corrupt) {
+        Close();
+        if (MoveAside())
+            outcome = TryOpen();
+    }
+    open_ = outcome == Outcome::Done;
+    if (!open_) {
+        Close();
+        NoteTrouble("练习记录打不开，这次做的题没有记下来；游戏照常进行。", QString());
+    }
+}
+
+PracticeRecord::Outcome PracticeRecord::TryOpen()
+{
+    Close();
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
+    if (!db.isValid())
+        return Outcome::Failed; // no SQLite driver
+    db.setDatabaseName(QString::fromStdString(path_));
+    db.setConnectOptions(QString::fromLatin1(kConnectOptions));
+    if (!db.open())
+        return OutcomeOf(db.lastError());
+    QSqlQuery query(db);
+    // The first statement reads the file's header: a file that is no
+    // database shows here. WAL keeps a write short; NORMAL leaves out the
+    // flush to disk after every answer (WAL stays consistent).
+    if (!query.exec(QStringLiteral("PRAGMA journal_mode=WAL")))
+        return OutcomeOf(query.lastError());
+    query.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    const QSqlError migration = MigrateRecord(db);
+    if (Failed(migration))
+        return OutcomeOf(migration);
+
+    QString placeholders = QStringLiteral("?");
+    for (int i = 1; i < kColumnCount; ++i)
+        placeholders += QStringLiteral(", ?");
+    insert_ = std::make_unique<QSqlQuery>(db);
+    if (!insert_->prepare(QStringLiteral("INSERT INTO answers (%1) VALUES (%2)").arg(kColumns, placeholders)))
+        return OutcomeOf(insert_->lastError());
+    return Outcome::Done;
+}
+
+void PracticeRecord::Close()
+{
+    insert_.reset();
+    open_ = false;
+    if (!QSqlDatabase::contains(connection_))
+        return;
+    Database().close();
+    QSqlDatabase::removeDatabase(connection_);
+}
+
+PracticeRecord::Outcome PracticeRecord::OutcomeOf(const QSqlError& error) const
+{
+    const int code = error.nativeErrorCode().toInt() & 0xff;
+    if (code == kSqliteCorrupt || code == kSqliteNotADatabase)
+        return Outcome::Corrupt;
+    return Failed(error) ? Outcome::Failed : Outcome::Done;
+}
+
+// Nothing recorded is destroyed: the file keeps its journal beside it under
+// the new name, so it still opens as it was.
+bool PracticeRecord::MoveAside()
+{
+    if (movedAside_)
+        return false;
+    movedAside_ = true;
+    const QString from = QString::fromStdString(path_);
+    const QString stamped = from + QStringLiteral(".corrupt-") + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss");
+    QString to = stamped;
+    for (int n = 2; QFile::exists(to); ++n)
+        to = stamped + QStringLiteral("-%1").arg(n);
+    if (!QFile::rename(from, to))
+        return false;
+    for (const char* journal : {"-wal", "-shm"})
+        if (QFile::exists(from + journal))
+            QFile::rename(from + journal, to + journal);
+    NoteTrouble("练习记录的文件坏了，已改名保存为 " + to.section('/', -1).toStdString() + "，新的记录从现在开始。",
+                QString());
+    return true;
+}
+
+bool PracticeRecord::Insert(const AnswerRow& row)
+{
+    const QVariant values[kColumnCount] = {
+        Utf8(row.player),
+        row.playerSlot,
+        qlonglong(row.answeredAt),
+        qlonglong(row.problem),
+        QString(QChar::fromLatin1(row.operation)),
+        Utf8(row.kind),
+        row.first,
+        row.second,
+        int(row.stepMode),
+        int(row.hintsOn),
+        row.column < 0 ? QVariant(QMetaType::fromType<int>()) : QVariant(row.column),
+        row.expected,
+        row.given,
+        int(row.correct),
+        int(row.solved),
+        row.seconds,
+        int(row.hintShown),
+        Utf8(MistakeKey(row.mistake)),
+    };
+    for (int i = 0; i < kColumnCount; ++i)
+        insert_->bindValue(i, values[i]);
+    return insert_->exec();
+}
+
+bool PracticeRecord::Add(const AnswerRow& row)
+{
+    if (!open_)
+        return false;
+    if (Insert(row))
+        return true;
+    // A file found broken while playing is moved aside once and started anew.
+    if (OutcomeOf(insert_->lastError()) == Outcome::Corrupt && !movedAside_) {
+        Close();
+        if (MoveAside()) {
+            Open();
+            if (open_ && Insert(row))
+                return true;
+        }
+    }
+    NoteTrouble("练习记录写不进去（文件可能是只读的，或被另一个程序占着），这次做的题没有记下来；游戏照常进行。",
+                insert_ ? insert_->lastError().text() : QString());
+    return false;
+}
+
+std::string PracticeRecord::Option(std::string_view key)
+{
+    if (!open_)
+        return {};
+    QSqlQuery query(Database());
+    query.prepare(QStringLiteral("SELECT value FROM options WHERE key = ?"));
+    query.bindValue(0, Utf8(key));
+    if (!query.exec() || !query.next())
+        return {};
+    return Utf8(query.value(0));
+}
+
+bool PracticeRecord::SetOption(std::string_view key, std::string_view value)
+{
+    if (!open_)
+        return false;
+    QSqlQuery query(Database());
+    query.prepare(QStringLiteral("INSERT OR REPLACE INTO options (key, value) VALUES (?, ?)"));
+    query.bindValue(0, Utf8(key));
+    query.bindValue(1, Utf8(value));
+    return query.exec();
+}
+
+bool PracticeRecord::LeanPractice()
+{
+    return Option(kLeanPracticeOption) == "1";
+}
+
+std::vector<AnswerRow> PracticeRecord::RecentAnswers(int32_t playerSlot, const std::string& player, int count)
+{
+    std::vector<AnswerRow> rows;
+    if (!open_)
+        return rows;
+    QSqlQuery query(Database());
+    query.prepare(QStringLiteral("SELECT %1 FROM answers WHERE player_slot = ? AND player = ? ORDER BY id DESC LIMIT ?")
+                      .arg(kColumns));
+    query.bindValue(0, playerSlot);
+    query.bindValue(1, Utf8(player));
+    query.bindValue(2, count);
+    if (!query.exec())
+        return rows;
+    while (query.next())
+        rows.push_back(RowFrom(query));
+    std::reverse(rows.begin(), rows.end());
+    return rows;
+}
+
+void PracticeRecord::NoteTrouble(const std::string& what, const QString& detail)
+{
+    if (!trouble_.empty())
+        return;
+    trouble_ = what;
+    // Said once, for whoever started the game from a terminal.
+    qWarning("%s %s", what.c_str(), qUtf8Printable(detail));
+}
