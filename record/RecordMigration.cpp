@@ -60,14 +60,6 @@ QSqlError RunStep(QSqlDatabase& db, const Step& step)
 
 } // namespace
 
-int RecordVersion(QSqlDatabase& db)
-{
-    QSqlQuery query(db);
-    if (!query.exec("PRAGMA user_version") || !query.next())
-        return -1;
-    return query.value(0).toInt();
-}
-
 QSqlError MigrateRecord(QSqlDatabase& db)
 {
     QSqlQuery query(db);

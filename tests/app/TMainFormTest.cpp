@@ -6,11 +6,13 @@
 #include "platform/Random.h"
 #include "platform/Ticks.h"
 #include "platform/WebLink.h"
+#include "record/PracticeRecord.h"
 #include "settings/TSetForm.h"
 #include "sound/TSound.h"
 #include "support/TempAppDir.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QIcon>
@@ -158,6 +160,38 @@ TEST_F(MainFormTest, aRightColumnThatIsNotTheLastMovesOnWithoutPaying)
     EXPECT_EQ(Engine().GetCurrentColumn(), 1);
     EXPECT_FALSE(Engine().IsSolved());
     EXPECT_EQ(Money(), before);
+}
+
+TEST_F(MainFormTest, everySubmittedAnswerGoesToThePracticeRecord)
+{
+    Settings(false, "2位数+1位数");
+    Ledger({Gbk("我=0,0"), Gbk("弟弟=0,0"), Gbk("爸爸=0,0"), Gbk("姐姐=0,0")});
+    Start();
+    const rItem item = Engine().GetItem();
+    Type("1000");
+    Submit();
+    Type(QString::number(item.First + item.Second));
+    Submit();
+    const std::vector<AnswerRow> rows = form->GameState()->Practice().RecentAnswers(0, "我", 10);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].given, 1000);
+    EXPECT_FALSE(rows[0].correct);
+    EXPECT_EQ(rows[1].expected, item.First + item.Second);
+    EXPECT_TRUE(rows[1].solved);
+    EXPECT_EQ(rows[1].problem, rows[0].problem);
+}
+
+TEST_F(MainFormTest, aPracticeRecordThatCannotBeOpenedShowsNoErrorAndTheGameGoesOn)
+{
+    Settings(false, "2位数+1位数");
+    Ledger({Gbk("我=5,0"), Gbk("弟弟=0,0"), Gbk("爸爸=0,0"), Gbk("姐姐=0,0")});
+    QDir().mkpath(QString::fromStdString(dir.File("Set", "Practice.db")));
+    Start();
+    Type("1000");
+    Submit();
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_EQ(Money(), Gbk("我=4,99\r\n弟弟=0,0\r\n爸爸=0,0\r\n姐姐=0,0\r\n"));
+    EXPECT_NE(form->GameState()->Practice().Trouble(), "");
 }
 
 TEST_F(MainFormTest, onlyWholeNumbersInRangeAreSubmitted)

@@ -39,7 +39,7 @@ const ColumnCase kColumnCases[] = {
     {'-', 100, 1, 1, 10, Mistake::BorrowNotLowered}, // borrowing across a 0
     {'-', 86, 23, 0, 6, Mistake::OtherColumn},       // the tens' 8 - 2
     {'-', 93, 21, 1, 11, Mistake::WrongOperation},   // 9 + 2
-    {'-', 93, 21, 1, 8, Mistake::Other},
+    {'-', 93, 21, 1, 4, Mistake::Other},
     {'+', 7, 8, 3, 15, Mistake::Other},              // no such column
 };
 

@@ -105,9 +105,10 @@ void ExpectRows(std::vector<AnswerRow> rows, const std::vector<AnswerRow>& expec
     ASSERT_EQ(rows.size(), expected.size());
     for (size_t i = 1; i < rows.size(); ++i)
         EXPECT_LE(rows[i - 1].answeredAt, rows[i].answeredAt);
+    const int64_t problem = rows.front().problem;
     for (AnswerRow& row : rows) {
         EXPECT_GT(row.answeredAt, 0);
-        EXPECT_EQ(row.problem, rows.front().problem);
+        EXPECT_EQ(row.problem, problem);
         row.answeredAt = 0;
         row.problem = 0;
         row.kind.clear();
