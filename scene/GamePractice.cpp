@@ -24,9 +24,8 @@ constexpr int kPastAnswers = 60;
 std::string KindOfProblem(const TEngineBase& engine)
 {
     ProblemKind kind = engine.CurrentKind();
-    if (kind.FirstDigits == 0) {
+    if (kind.FirstDigits == 0)
         kind = ProblemKind{ColumnDigits::Count(engine.GetItem().First), ColumnDigits::Count(engine.GetItem().Second)};
-    }
     return KindLabel(kind, engine.Operation());
 }
 
@@ -52,7 +51,7 @@ TEngineBase* TMainClass::CurrentEngineBase() const
 
 PracticePlanner& TMainClass::CurrentPlanner()
 {
-    const auto key = std::make_pair(CurrentPlayerSlot(), std::string(FromGbk(PlayerName()).toStdString()));
+    const auto key = std::make_pair(CurrentPlayerSlot(), FromGbk(PlayerName()).toStdString());
     auto found = planners_.find(key);
     if (found == planners_.end()) {
         found = planners_.emplace(key, PracticePlanner()).first;
