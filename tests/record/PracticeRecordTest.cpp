@@ -4,11 +4,14 @@
 #include "support/TempAppDir.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -158,6 +161,31 @@ TEST_F(PracticeRecordTest, aFileThatIsNoDatabaseIsMovedAsideWithItsBytesAndANewO
     const QStringList aside = SetFiles().filter("Practice.db.corrupt-");
     ASSERT_EQ(aside.size(), 1) << SetFiles().join(' ').toStdString();
     EXPECT_EQ(dir.ReadBytes("Set", aside.front().toStdString()), garbage);
+}
+
+TEST_F(PracticeRecordTest, aFileFoundBrokenWhilePlayingIsMovedAsideAndTheAnswerKeptInANewOne)
+{
+    {
+        PracticeRecord record(Path());
+        for (int problem = 1; problem <= 200; ++problem)
+            ASSERT_TRUE(record.Add(SampleRow(problem, true)));
+    }
+    // Sound header and schema, broken tables: it opens, but an answer
+    // cannot be added.
+    std::string bytes = dir.ReadBytes("Set", "Practice.db");
+    ASSERT_GT(bytes.size(), 8192u);
+    std::fill(bytes.begin() + 4096, bytes.end(), '\xff');
+    dir.WriteBytes("Set", "Practice.db", bytes);
+
+    PracticeRecord record(Path());
+    ASSERT_TRUE(record.IsOpen());
+    ASSERT_EQ(record.Trouble(), ""); // not found broken on opening
+    EXPECT_TRUE(record.Add(SampleRow(201, true)));
+    EXPECT_NE(record.Trouble().find("Practice.db.corrupt-"), std::string::npos) << record.Trouble();
+    EXPECT_EQ(record.RecentAnswers(2, "妈妈", 10).size(), 1u);
+    const QStringList aside = SetFiles().filter(QRegularExpression("^Practice\\.db\\.corrupt-[0-9-]+$"));
+    ASSERT_EQ(aside.size(), 1) << SetFiles().join(' ').toStdString();
+    EXPECT_EQ(dir.ReadBytes("Set", aside.front().toStdString()), bytes);
 }
 
 TEST_F(PracticeRecordTest, aRecordThatCannotBeOpenedKeepsNothingAndSaysSoOnce)
