@@ -7,7 +7,7 @@ SUANSHU_PACKAGES=(
   libopenal-dev libopenal1 libsndfile1-dev
   libgtest-dev libbenchmark-dev
   fonts-comic-neue fonts-noto-cjk fonts-liberation2
-  libqt6sql6-sqlite qt6-charts-dev
+  libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev
   desktop-file-utils appstream dpkg-dev file
 )
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "report/ReportData.h"
+
+#include <QWidget>
+
+// A problem in column form, as on the blackboard: the two numbers right
+// aligned, the operator, the line, and the child's wrong answer in red under
+// the column where it was written.
+class ColumnFormView : public QWidget {
+public:
+    explicit ColumnFormView(const WrongProblem& problem, QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    WrongProblem problem_;
+};
+
+// The 错题本 of one player: the problems answered wrong, newest first.
+QWidget* MistakeBookPage(const PlayerReport& report);

@@ -1,0 +1,109 @@
+#include "report/PlayerOverview.h"
+
+#include "report/ReportCharts.h"
+#include "report/ReportData.h"
+#include "report/ReportStyle.h"
+#include "report/ReportText.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+int DaysPractised(const PlayerReport& report)
+{
+    return int(std::count_if(report.lastTwoWeeks.begin(), report.lastTwoWeeks.end(),
+                             [](const DayCount& d) { return d.solved > 0; }));
+}
+
+QString Summary(const PlayerReport& report)
+{
+    QString text = QString::fromUtf8("一共做了 %1 道题，其中 %2 道一次就做对（%3）。")
+                       .arg(report.problems)
+                       .arg(report.rightFirstTime)
+                       .arg(PercentText(report.rightFirstTime, report.problems));
+    const int days = DaysPractised(report);
+    if (days == 0)
+        text += QString::fromUtf8("最近两周没有练习。");
+    else
+        text += QString::fromUtf8("最近两周练了 %1 天。").arg(days);
+    return text;
+}
+
+QWidget* MistakeList(const PlayerReport& report)
+{
+    auto* list = new QWidget;
+    auto* layout = new QVBoxLayout(list);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(10);
+    if (report.topMistakes.isEmpty()) {
+        layout->addWidget(TextLabel(QString::fromUtf8("还没有做错过题，真棒！"), 15));
+        return list;
+    }
+    int place = 1;
+    for (const MistakeCount& m : report.topMistakes) {
+        QLabel* name = TextLabel(QString::fromUtf8("%1. %2 —— %3 次").arg(place++).arg(MistakeNameText(m.mistake)).arg(m.count),
+                                 16, true);
+        name->setStyleSheet(QStringLiteral("color: %1;").arg(kWrongColor.name()));
+        layout->addWidget(name);
+        if (!m.example.isEmpty())
+            layout->addWidget(TextLabel(QString::fromUtf8("例子：") + m.example, 15));
+        QLabel* why = TextLabel(MistakeExplanationText(m.mistake), 14);
+        why->setStyleSheet(QStringLiteral("color: %1;").arg(kMutedText.name()));
+        layout->addWidget(why);
+    }
+    return list;
+}
+
+QWidget* NothingYet(const PlayerReport& report)
+{
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->addStretch(1);
+    QLabel* title = TextLabel(QString::fromUtf8("%1还没有做过题").arg(PlayerTitle(report)), 24, true);
+    title->setAlignment(Qt::AlignCenter);
+    layout->addWidget(title);
+    QLabel* note = TextLabel(QString::fromUtf8("在游戏里选这个人做题以后，这里会显示每天做了多少题、"
+                                               "哪种题容易做对、最常犯的错误和用了多少时间。"),
+                             16);
+    note->setAlignment(Qt::AlignCenter);
+    note->setStyleSheet(QStringLiteral("color: %1;").arg(kMutedText.name()));
+    layout->addWidget(note);
+    layout->addStretch(2);
+    return page;
+}
+
+} // namespace
+
+QString PlayerTitle(const PlayerReport& report)
+{
+    return QString::fromUtf8("「%1」").arg(report.player);
+}
+
+QWidget* PlayerOverview(const PlayerReport& report)
+{
+    if (report.problems == 0)
+        return NothingYet(report);
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(16, 12, 16, 16);
+    layout->setSpacing(12);
+    layout->addWidget(TextLabel(Summary(report), 18, true));
+
+    auto* grid = new QGridLayout;
+    grid->setSpacing(12);
+    grid->addWidget(Card(QString::fromUtf8("最近两周每天做完几道题"), SolvedPerDayChart(report)), 0, 0);
+    grid->addWidget(Card(QString::fromUtf8("每种题一次就做对的比例"), RightFirstTimeChart(report)), 0, 1);
+    grid->addWidget(Card(QString::fromUtf8("做一道题用几秒（最近 30 天，每天取中间值）"), TimePerProblemChart(report)),
+                    1, 0);
+    grid->addWidget(Card(QString::fromUtf8("有多少题需要看提示"), HintUseChart(report)), 1, 1);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
+    layout->addLayout(grid);
+    layout->addWidget(Card(QString::fromUtf8("最常见的三种错误"), MistakeList(report)));
+    layout->addStretch(1);
+    return page;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+struct PlayerReport;
+class QWidget;
+
+// One player's page: a sentence that sums it up, the four charts and the
+// three most frequent mistakes; or, for a player with no answers yet, a note
+// saying what will show here.
+QWidget* PlayerOverview(const PlayerReport& report);
+
+// "「弟弟」" — how the report names a player (the child's own line of
+// Money.dat is usually just "我").
+QString PlayerTitle(const PlayerReport& report);

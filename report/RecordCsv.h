@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+// The whole practice record as a CSV file: UTF-8 with a byte order mark so
+// that spreadsheet programs read the Chinese, one answer a line, oldest first.
+enum class CsvExport { Written, NoRecord, Unreadable, WriteFailed };
+
+CsvExport ExportRecordCsv(const QString& databasePath, const QString& csvPath);
+
+// One CSV field, quoted when it holds a comma, a quote or a line break.
+QString CsvField(const QString& text);

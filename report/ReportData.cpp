@@ -1,0 +1,270 @@
+#include "report/ReportData.h"
+
+#include "report/RecordConnection.h"
+#include "report/ReportText.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QMap>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+constexpr int kTwoWeeks = 14;
+constexpr int kTrendDays = 30;
+constexpr int kTopMistakes = 3;
+
+QDate LocalDay(qint64 msSinceEpoch)
+{
+    return QDateTime::fromMSecsSinceEpoch(msSinceEpoch).date();
+}
+
+QSqlQuery Prepared(QSqlDatabase& db, const char* sql, const QString& player)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    query.prepare(QString::fromUtf8(sql));
+    query.addBindValue(player);
+    return query;
+}
+
+// One problem, summed over its answers.
+struct ProblemSummary {
+    QString kind;
+    qint64 shownAt = 0;  // ms: the first answer's time less its seconds
+    qint64 lastAt = 0;   // ms: the last answer
+    int wrong = 0;
+    bool solved = false;
+    bool hintsOn = false;
+    bool hintShown = false;
+};
+
+bool ReadProblems(QSqlDatabase& db, const QString& player, QVector<ProblemSummary>& problems)
+{
+    QSqlQuery query = Prepared(db,
+        "SELECT MIN(kind), MIN(answered_at - CAST(seconds * 1000 AS INTEGER)), MAX(answered_at),"
+        " SUM(correct = 0), MAX(solved), MAX(hints_on), MAX(hint_shown)"
+        " FROM answers WHERE player = ? GROUP BY problem", player);
+    if (!query.exec())
+        return false;
+    while (query.next()) {
+        ProblemSummary p;
+        p.kind = query.value(0).toString();
+        p.shownAt = query.value(1).toLongLong();
+        p.lastAt = query.value(2).toLongLong();
+        p.wrong = query.value(3).toInt();
+        p.solved = query.value(4).toInt() != 0;
+        p.hintsOn = query.value(5).toInt() != 0;
+        p.hintShown = query.value(6).toInt() != 0;
+        problems.push_back(p);
+    }
+    return true;
+}
+
+double Median(QVector<double>& values)
+{
+    std::sort(values.begin(), values.end());
+    const qsizetype n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+void SumProblems(const QVector<ProblemSummary>& problems, const QDate& today, PlayerReport& report)
+{
+    const QDate firstDay = today.addDays(1 - kTwoWeeks);
+    for (int i = 0; i < kTwoWeeks; ++i)
+        report.lastTwoWeeks.push_back({firstDay.addDays(i), 0});
+    const QDate trendStart = today.addDays(1 - kTrendDays);
+    QMap<QDate, QVector<double>> secondsByDay;
+    QHash<QString, qsizetype> kindIndex;
+
+    for (const ProblemSummary& p : problems) {
+        ++report.problems;
+        const bool rightFirstTime = p.solved && p.wrong == 0;
+        report.rightFirstTime += rightFirstTime ? 1 : 0;
+        auto kind = kindIndex.constFind(p.kind);
+        if (kind == kindIndex.cend()) {
+            kind = kindIndex.insert(p.kind, report.kinds.size());
+            report.kinds.push_back({p.kind, 0, 0});
+        }
+        KindScore& score = report.kinds[*kind];
+        ++score.problems;
+        score.rightFirstTime += rightFirstTime ? 1 : 0;
+        if (!p.solved)
+            continue;
+        ++report.solved;
+        const QDate day = LocalDay(p.lastAt);
+        if (day >= firstDay && day <= today)
+            ++report.lastTwoWeeks[firstDay.daysTo(day)].solved;
+        if (day >= trendStart && day <= today)
+            secondsByDay[day].push_back(std::max<qint64>(0, p.lastAt - p.shownAt) / 1000.0);
+        if (p.hintsOn) {
+            ++report.problemsWithHintsOn;
+            report.problemsWithHintShown += p.hintShown ? 1 : 0;
+        }
+    }
+    std::stable_sort(report.kinds.begin(), report.kinds.end(),
+                     [](const KindScore& a, const KindScore& b) { return a.problems > b.problems; });
+    for (auto day = secondsByDay.begin(); day != secondsByDay.end(); ++day)
+        report.timeTrend.push_back({day.key(), Median(day.value())});
+}
+
+// A wrong answer whose mistake could not be named counts as "other".
+Mistake MistakeOf(const QString& key)
+{
+    const Mistake mistake = MistakeFromKey(key.toStdString());
+    return mistake == Mistake::None ? Mistake::Other : mistake;
+}
+
+bool ReadTopMistakes(QSqlDatabase& db, const QString& player, PlayerReport& report)
+{
+    QSqlQuery counts = Prepared(db,
+        "SELECT mistake, COUNT(*) FROM answers WHERE player = ? AND correct = 0"
+        " GROUP BY mistake ORDER BY COUNT(*) DESC", player);
+    if (!counts.exec())
+        return false;
+    QVector<MistakeCount> all;
+    QVector<QString> keys; // the most frequent stored key of each mistake
+    while (counts.next()) {
+        const QString key = counts.value(0).toString();
+        const int count = counts.value(1).toInt();
+        report.wrongAnswers += count;
+        const Mistake mistake = MistakeOf(key);
+        auto same = std::find_if(all.begin(), all.end(), [&](const MistakeCount& m) { return m.mistake == mistake; });
+        if (same != all.end()) {
+            same->count += count;
+            continue;
+        }
+        all.push_back({mistake, count, {}});
+        keys.push_back(key);
+    }
+    QVector<qsizetype> order(all.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return all[a].count > all[b].count; });
+    for (qsizetype i : order) {
+        if (report.topMistakes.size() == kTopMistakes)
+            break;
+        QSqlQuery example(db);
+        example.setForwardOnly(true);
+        example.prepare(QStringLiteral("SELECT operation, first, second, column_index, given FROM answers"
+                                       " WHERE player = ? AND correct = 0 AND mistake = ?"
+                                       " ORDER BY answered_at DESC LIMIT 1"));
+        example.addBindValue(player);
+        example.addBindValue(keys[i]);
+        if (!example.exec())
+            return false;
+        MistakeCount top = all[i];
+        if (example.next()) {
+            const QVariant column = example.value(3);
+            top.example = MistakeExample(example.value(0).toString().front(), example.value(1).toInt(),
+                                         example.value(2).toInt(), column.isNull() ? -1 : column.toInt(),
+                                         example.value(4).toInt(), top.mistake);
+        }
+        report.topMistakes.push_back(top);
+    }
+    return true;
+}
+
+bool ReadMistakeBook(QSqlDatabase& db, const QString& player, PlayerReport& report)
+{
+    QSqlQuery query = Prepared(db,
+        "SELECT problem, answered_at, operation, first, second, column_index, expected, given, mistake"
+        " FROM answers WHERE player = ? AND correct = 0 ORDER BY answered_at DESC, id DESC", player);
+    if (!query.exec())
+        return false;
+    QHash<qint64, qsizetype> bookIndex; // problem -> its place in the book, -1 beyond the book
+    while (query.next()) {
+        const qint64 problem = query.value(0).toLongLong();
+        auto found = bookIndex.constFind(problem);
+        if (found == bookIndex.cend()) {
+            ++report.mistakeBookTotal;
+            const bool kept = report.mistakeBook.size() < kMistakeBookSize;
+            found = bookIndex.insert(problem, kept ? report.mistakeBook.size() : -1);
+            if (kept) {
+                const QString operation = query.value(2).toString();
+                report.mistakeBook.push_back({QDateTime::fromMSecsSinceEpoch(query.value(1).toLongLong()),
+                                              operation.isEmpty() ? QChar('+') : operation.front(),
+                                              query.value(3).toInt(), query.value(4).toInt(), {}});
+            }
+        }
+        if (*found < 0)
+            continue;
+        // Rows come newest first: the oldest wrong answer of each column stays,
+        // and the answers end up oldest first.
+        const QVariant columnValue = query.value(5);
+        const WrongAnswer answer{columnValue.isNull() ? -1 : columnValue.toInt(), query.value(6).toInt(),
+                                 query.value(7).toInt(), MistakeOf(query.value(8).toString())};
+        QVector<WrongAnswer>& answers = report.mistakeBook[*found].answers;
+        auto sameColumn = std::find_if(answers.begin(), answers.end(),
+                                       [&](const WrongAnswer& a) { return a.column == answer.column; });
+        if (sameColumn != answers.end())
+            answers.erase(sameColumn);
+        answers.prepend(answer);
+    }
+    return true;
+}
+
+bool ReadPlayer(QSqlDatabase& db, const QDate& today, PlayerReport& report)
+{
+    QVector<ProblemSummary> problems;
+    if (!ReadProblems(db, report.player, problems))
+        return false;
+    SumProblems(problems, today, report);
+    return ReadTopMistakes(db, report.player, report) && ReadMistakeBook(db, report.player, report);
+}
+
+QVector<PlayerReport> EmptyPages(const QStringList& players)
+{
+    QVector<PlayerReport> pages;
+    for (const QString& player : players) {
+        PlayerReport page;
+        page.player = player;
+        pages.push_back(page);
+    }
+    return pages;
+}
+
+} // namespace
+
+ReportData LoadReportData(const QString& databasePath, const QStringList& ledgerPlayers, const QDateTime& now)
+{
+    ReportData data;
+    data.players = EmptyPages(ledgerPlayers);
+    RecordConnection connection(databasePath, RecordConnection::Mode::ReadOnly);
+    if (!connection.IsOpen()) {
+        data.state = QFileInfo::exists(databasePath) ? ReportData::State::Unreadable : ReportData::State::NoRecord;
+        return data;
+    }
+    QSqlDatabase& db = connection.Database();
+    QSqlQuery names(db);
+    names.setForwardOnly(true);
+    if (!names.exec(QStringLiteral("SELECT DISTINCT player FROM answers"))) {
+        data.state = ReportData::State::Unreadable;
+        return data;
+    }
+    QStringList recordOnly;
+    while (names.next()) {
+        const QString name = names.value(0).toString();
+        if (!ledgerPlayers.contains(name))
+            recordOnly.push_back(name);
+    }
+    recordOnly.sort();
+    for (PlayerReport& page : EmptyPages(recordOnly)) {
+        page.inLedger = false;
+        data.players.push_back(page);
+    }
+    const QDate today = now.date();
+    for (PlayerReport& page : data.players) {
+        if (!ReadPlayer(db, today, page)) {
+            ReportData unreadable;
+            unreadable.state = ReportData::State::Unreadable;
+            unreadable.players = EmptyPages(ledgerPlayers);
+            return unreadable;
+        }
+    }
+    data.state = ReportData::State::Ready;
+    return data;
+}

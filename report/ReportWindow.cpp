@@ -1,0 +1,229 @@
+#include "report/ReportWindow.h"
+
+#include "report/MistakeBook.h"
+#include "report/PlayerOverview.h"
+#include "report/PracticeOptions.h"
+#include "report/RecordCsv.h"
+#include "report/ReportPdf.h"
+#include "report/ReportStyle.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+QString StateText(ReportData::State state)
+{
+    switch (state) {
+    case ReportData::State::NoRecord:
+        return QString::fromUtf8("还没有练习记录。孩子在游戏里答过题以后，这里就会显示每个人的练习情况。");
+    case ReportData::State::Unreadable:
+        return QString::fromUtf8("练习记录现在读不出来（文件可能坏了，或者正被另一个程序占用）。"
+                                 "游戏照常可以玩，过一会儿再打开报告试试。");
+    case ReportData::State::Ready:
+        break;
+    }
+    return {};
+}
+
+QScrollArea* Scrolled(QWidget* page)
+{
+    auto* area = new QScrollArea;
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidget(page);
+    return area;
+}
+
+QString TabName(const PlayerReport& report)
+{
+    return report.inLedger ? report.player : QString::fromUtf8("%1（名单里已没有）").arg(report.player);
+}
+
+} // namespace
+
+ReportWindow::ReportWindow(const QString& databasePath, const QStringList& ledgerPlayers, QWidget* parent)
+    : QDialog(parent), databasePath_(databasePath),
+      data_(LoadReportData(databasePath, ledgerPlayers, QDateTime::currentDateTime()))
+{
+    setObjectName(QStringLiteral("ReportWindow"));
+    setWindowTitle(QString::fromUtf8("家长报告 - 算术乐园"));
+    setFont(ReportFont(14));
+    QPalette page = palette();
+    page.setColor(QPalette::Window, kPageColor);
+    setPalette(page);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(14, 12, 14, 12);
+    layout->setSpacing(8);
+    layout->addWidget(BuildHeader());
+
+    playerTabs_ = new QTabWidget;
+    playerTabs_->setFont(ReportFont(16, true));
+    for (const PlayerReport& report : data_.players) {
+        auto* holder = new QWidget;
+        new QVBoxLayout(holder);
+        holder->layout()->setContentsMargins(0, 0, 0, 0);
+        playerTabs_->addTab(holder, TabName(report));
+    }
+    layout->addWidget(playerTabs_, 1);
+    connect(playerTabs_, &QTabWidget::currentChanged, this, [this](int index) { BuildPlayerTab(index); });
+    BuildPlayerTab(playerTabs_->currentIndex());
+
+    auto* close = new QPushButton(QString::fromUtf8("关闭"));
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch(1);
+    bottom->addWidget(close);
+    layout->addLayout(bottom);
+
+    const QRect screen = (parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen())->availableGeometry();
+    resize(std::min(1400, screen.width() * 94 / 100), std::min(980, screen.height() * 94 / 100));
+}
+
+QWidget* ReportWindow::BuildHeader()
+{
+    auto* header = new QWidget;
+    auto* layout = new QVBoxLayout(header);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(6);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(TextLabel(QString::fromUtf8("孩子的练习报告"), 24, true), 1);
+    auto* csv = new QPushButton(QString::fromUtf8("导出全部记录（表格）…"));
+    connect(csv, &QPushButton::clicked, this, [this] { ChooseCsvFile(); });
+    auto* pdf = new QPushButton(QString::fromUtf8("打印这一页（存成 PDF）…"));
+    connect(pdf, &QPushButton::clicked, this, [this] { ChoosePdfFile(); });
+    const bool any = data_.state == ReportData::State::Ready;
+    csv->setEnabled(any);
+    pdf->setEnabled(any);
+    top->addWidget(csv);
+    top->addWidget(pdf);
+    layout->addLayout(top);
+
+    const QString state = StateText(data_.state);
+    if (!state.isEmpty()) {
+        QLabel* banner = TextLabel(state, 16, true);
+        banner->setStyleSheet(QStringLiteral("background: #FFF1C9; border-radius: 6px; padding: 8px;"));
+        layout->addWidget(banner);
+    }
+
+    leanSwitch_ = new QCheckBox(QString::fromUtf8("多练做错过的题"));
+    leanSwitch_->setFont(ReportFont(15, true));
+    leanSwitch_->setChecked(ReadLeanPractice(databasePath_));
+    connect(leanSwitch_, &QCheckBox::toggled, this, [this](bool on) { LeanSwitchToggled(on); });
+    QLabel* leanWhy = TextLabel(QString::fromUtf8("打开后，出题时多出孩子最近常错的那几种题，做错的题过几道会再出一次。"
+                                                  "关着时和原来一样出题。"),
+                                13);
+    leanWhy->setStyleSheet(QStringLiteral("color: %1;").arg(kMutedText.name()));
+    auto* lean = new QHBoxLayout;
+    lean->addWidget(leanSwitch_);
+    lean->addWidget(leanWhy, 1);
+    layout->addLayout(lean);
+
+    notice_ = TextLabel(QString(), 14);
+    notice_->hide();
+    layout->addWidget(notice_);
+    return header;
+}
+
+void ReportWindow::BuildPlayerTab(int index)
+{
+    if (index < 0 || index >= data_.players.size())
+        return;
+    QWidget* holder = playerTabs_->widget(index);
+    if (!holder->layout()->isEmpty())
+        return;
+    const PlayerReport& report = data_.players[index];
+    auto* pages = new QTabWidget;
+    pages->setFont(ReportFont(15));
+    pages->setDocumentMode(true);
+    pages->addTab(Scrolled(PlayerOverview(report)), QString::fromUtf8("练习情况"));
+    pages->addTab(Scrolled(MistakeBookPage(report)),
+                  QString::fromUtf8("错题本（%1）").arg(report.mistakeBookTotal));
+    holder->layout()->addWidget(pages);
+}
+
+void ReportWindow::ChooseCsvFile()
+{
+    const QString path = QFileDialog::getSaveFileName(this, QString::fromUtf8("导出全部练习记录"),
+                                                      QDir::home().filePath(QString::fromUtf8("练习记录.csv")),
+                                                      QString::fromUtf8("表格 (*.csv)"));
+    if (!path.isEmpty())
+        ExportCsvTo(path);
+}
+
+void ReportWindow::ChoosePdfFile()
+{
+    const int index = playerTabs_->currentIndex();
+    if (index < 0)
+        return;
+    const QString name = QString::fromUtf8("家长报告-%1.pdf").arg(data_.players[index].player);
+    const QString path = QFileDialog::getSaveFileName(this, QString::fromUtf8("存成 PDF"), QDir::home().filePath(name),
+                                                      QString::fromUtf8("PDF 文件 (*.pdf)"));
+    if (!path.isEmpty())
+        ExportPdfTo(path);
+}
+
+void ReportWindow::ExportCsvTo(const QString& path)
+{
+    switch (ExportRecordCsv(databasePath_, path)) {
+    case CsvExport::Written:
+        Say(QString::fromUtf8("全部记录已存到 %1").arg(QDir::toNativeSeparators(path)), false);
+        return;
+    case CsvExport::NoRecord:
+        Say(QString::fromUtf8("还没有练习记录，没有可以导出的内容。"), true);
+        return;
+    case CsvExport::Unreadable:
+        Say(QString::fromUtf8("练习记录现在读不出来，没有导出。"), true);
+        return;
+    case CsvExport::WriteFailed:
+        Say(QString::fromUtf8("没能写入 %1（文件夹可能不能写，或者磁盘满了）。").arg(QDir::toNativeSeparators(path)),
+            true);
+        return;
+    }
+}
+
+void ReportWindow::ExportPdfTo(const QString& path)
+{
+    const int index = playerTabs_->currentIndex();
+    if (index < 0)
+        return;
+    if (WriteReportPdf(data_.players[index], QDate::currentDate(), path))
+        Say(QString::fromUtf8("报告已存到 %1，可以打开后打印。").arg(QDir::toNativeSeparators(path)), false);
+    else
+        Say(QString::fromUtf8("没能写入 %1（文件夹可能不能写，或者磁盘满了）。").arg(QDir::toNativeSeparators(path)),
+            true);
+}
+
+void ReportWindow::LeanSwitchToggled(bool on)
+{
+    if (WriteLeanPractice(databasePath_, on)) {
+        Say(on ? QString::fromUtf8("已打开：下一道题起多练做错过的题。")
+               : QString::fromUtf8("已关闭：出题和原来一样。"),
+            false);
+        return;
+    }
+    // The switch shows what is stored, not what was asked for.
+    const QSignalBlocker quiet(leanSwitch_);
+    leanSwitch_->setChecked(!on);
+    Say(QString::fromUtf8("这个选择没能保存：练习记录现在写不进去。游戏照常出题。"), true);
+}
+
+void ReportWindow::Say(const QString& text, bool trouble)
+{
+    notice_->setText(text);
+    notice_->setStyleSheet(QStringLiteral("color: %1;").arg(trouble ? kWrongColor.name() : QStringLiteral("#2E7D32")));
+    notice_->show();
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "report/ReportData.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QLabel;
+class QTabWidget;
+
+// The parents' report: a tab for each player with the overview and the
+// 错题本, the exports, and the switch that lets practice lean towards the
+// problems the child got wrong. A player's tab is built when first shown.
+class ReportWindow : public QDialog {
+public:
+    ReportWindow(const QString& databasePath, const QStringList& ledgerPlayers, QWidget* parent = nullptr);
+
+    const ReportData& Data() const { return data_; }
+    QTabWidget* PlayerTabs() const { return playerTabs_; }
+    QCheckBox* LeanSwitch() const { return leanSwitch_; }
+    QLabel* Notice() const { return notice_; }
+
+    void ExportCsvTo(const QString& path);
+    void ExportPdfTo(const QString& path);
+
+private:
+    QWidget* BuildHeader();
+    void BuildPlayerTab(int index);
+    void ChooseCsvFile();
+    void ChoosePdfFile();
+    void LeanSwitchToggled(bool on);
+    void Say(const QString& text, bool trouble);
+
+    QString databasePath_;
+    ReportData data_;
+    QTabWidget* playerTabs_ = nullptr;
+    QCheckBox* leanSwitch_ = nullptr;
+    QLabel* notice_ = nullptr;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+class RecordFixture;
+
+// A made-up but plausible practice history: every day `problemsLow` to
+// `problemsHigh` problems of a few kinds, some answered column by column,
+// with mistakes of the kinds children make that grow rarer over time.
+// The same seed writes the same history.
+struct PracticeHistory {
+    QString player;
+    int days = 14;
+    int problemsLow = 20;
+    int problemsHigh = 40;
+    unsigned seed = 1;
+};
+
+void WritePracticeHistory(RecordFixture& record, const PracticeHistory& history, const QDateTime& now);

@@ -1,0 +1,71 @@
+#include "RecordFixture.h"
+#include "report/RecordCsv.h"
+#include "support/TempAppDir.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class RecordCsvTest : public ::testing::Test {
+protected:
+    QString Path() const { return QString::fromStdString(dir.File("Set", "Practice.db")); }
+    QString Csv() const { return QString::fromStdString(dir.File("", "record.csv")); }
+    TempAppDir dir;
+};
+
+} // namespace
+
+TEST(CsvField, quotesOnlyWhatNeedsQuoting)
+{
+    const struct {
+        const char* text;
+        const char* field;
+    } cases[] = {{"我", "我"}, {"a,b", "\"a,b\""}, {"say \"hi\"", "\"say \"\"hi\"\"\""}, {"two\nlines", "\"two\nlines\""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CsvField(QString::fromUtf8(c.text)), QString::fromUtf8(c.field));
+}
+
+TEST_F(RecordCsvTest, everyAnswerIsALineOfUtf8WithAByteOrderMark)
+{
+    {
+        RecordFixture record(Path());
+        const QDateTime at(QDate(2026, 3, 9), QTime(10, 0));
+        record.Whole(QString::fromUtf8("小明,二年级"), at, '-', 52, 7, QString::fromUtf8("2位数-1位数"), 12, true,
+                     {{59, "wrong_operation"}});
+        FixtureAnswer column;
+        column.problem = 50;
+        column.at = at.addSecs(60);
+        column.first = 35;
+        column.second = 48;
+        column.stepMode = true;
+        column.column = 1;
+        column.expected = 8;
+        column.given = 7;
+        column.mistake = "forgot_carry";
+        record.Add(column);
+    }
+    ASSERT_EQ(ExportRecordCsv(Path(), Csv()), CsvExport::Written);
+    const std::string bytes = dir.ReadBytes("", "record.csv");
+    ASSERT_EQ(bytes.substr(0, 3), "\xEF\xBB\xBF");
+    const QStringList lines = QString::fromUtf8(bytes.substr(3)).split("\r\n");
+    ASSERT_EQ(lines.size(), 5); // header, three answers, and the empty rest after the last line end
+    EXPECT_TRUE(lines[0].startsWith(QString::fromUtf8("玩家,时间,")));
+    EXPECT_EQ(lines[1], QString::fromUtf8("\"小明,二年级\",2026-03-09 09:59:57,1,-,2位数-1位数,52,7,否,是,整题,45,59,错,否,12.0,是,加减弄反了"));
+    EXPECT_TRUE(lines[2].contains(QString::fromUtf8(",45,45,对,是,15.0,是,")));
+    EXPECT_TRUE(lines[3].contains(QString::fromUtf8(",35,48,是,是,十位,8,7,错,否,5.0,否,忘了进位")));
+    EXPECT_TRUE(lines[4].isEmpty());
+}
+
+TEST_F(RecordCsvTest, saysWhyNothingWasWritten)
+{
+    EXPECT_EQ(ExportRecordCsv(Path(), Csv()), CsvExport::NoRecord);
+    { RecordFixture record(Path()); }
+    const QString nowhere = QString::fromStdString(dir.File("NoSuchFolder", "record.csv"));
+    EXPECT_EQ(ExportRecordCsv(Path(), nowhere), CsvExport::WriteFailed);
+    EXPECT_FALSE(QFile::exists(nowhere));
+    dir.WriteBytes("Set", "Practice.db", std::string(4096, 'x'));
+    EXPECT_EQ(ExportRecordCsv(Path(), Csv()), CsvExport::Unreadable);
+    EXPECT_FALSE(QFile::exists(Csv()));
+}
