@@ -122,28 +122,39 @@ Mistake MistakeOf(const QString& key)
 bool ReadTopMistakes(QSqlDatabase& db, const QString& player, PlayerReport& report)
 {
     QSqlQuery counts = Prepared(db,
-        "SELECT mistake, COUNT(*) FROM answers WHERE player = ? AND correct = 0"
-        " GROUP BY mistake ORDER BY COUNT(*) DESC", player);
+        "SELECT mistake, COUNT(*), MAX(answered_at) FROM answers WHERE player = ? AND correct = 0"
+        " GROUP BY mistake", player);
     if (!counts.exec())
         return false;
     QVector<MistakeCount> all;
-    QVector<QString> keys; // the most frequent stored key of each mistake
+    QVector<QString> keys;    // the stored key of each mistake's newest example
+    QVector<qint64> newest;   // ms of each mistake's newest wrong answer
     while (counts.next()) {
         const QString key = counts.value(0).toString();
         const int count = counts.value(1).toInt();
+        const qint64 at = counts.value(2).toLongLong();
         report.wrongAnswers += count;
         const Mistake mistake = MistakeOf(key);
         auto same = std::find_if(all.begin(), all.end(), [&](const MistakeCount& m) { return m.mistake == mistake; });
-        if (same != all.end()) {
-            same->count += count;
+        if (same == all.end()) {
+            all.push_back({mistake, count, {}});
+            keys.push_back(key);
+            newest.push_back(at);
             continue;
         }
-        all.push_back({mistake, count, {}});
-        keys.push_back(key);
+        const qsizetype i = same - all.begin();
+        same->count += count;
+        if (at > newest[i]) {
+            keys[i] = key;
+            newest[i] = at;
+        }
     }
+    // Most frequent first; of equally frequent ones, the one made last.
     QVector<qsizetype> order(all.size());
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return all[a].count > all[b].count; });
+    std::sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+        return all[a].count != all[b].count ? all[a].count > all[b].count : newest[a] > newest[b];
+    });
     for (qsizetype i : order) {
         if (report.topMistakes.size() == kTopMistakes)
             break;

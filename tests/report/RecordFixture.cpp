@@ -57,7 +57,7 @@ void RecordFixture::Add(const FixtureAnswer& a)
                               QVariant(int(a.hintsOn)), a.column < 0 ? QVariant() : QVariant(a.column),
                               QVariant(a.expected), QVariant(a.given), QVariant(int(a.expected == a.given)),
                               QVariant(int(a.solved)), QVariant(a.seconds), QVariant(int(a.hintShown)),
-                              QVariant(a.mistake)})
+                              QVariant(a.mistake.isNull() ? QStringLiteral("") : a.mistake)})
         query.addBindValue(v);
     if (!query.exec())
         throw std::runtime_error(query.lastError().text().toStdString());

@@ -6,6 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << text.toStdString();
+}
+
 namespace {
 
 const QString kMe = QString::fromUtf8("我");
@@ -137,19 +144,21 @@ TEST_F(ReportDataTest, theThreeMostFrequentMistakesComeWithTheirNewestExample)
         RecordFixture record(Path());
         WriteChildsWeek(record);
         record.Whole(kMe, DaysAgo(2), '+', 27, 15, kTwoByTwo, 9, false, {{32, "forgot_carry"}});
+        record.Whole(kMe, DaysAgo(8), '+', 19, 19, kTwoByTwo, 9, false, {{28, "forgot_carry"}});
         record.Whole(kMe, DaysAgo(5), '-', 40, 6, kMinus, 9, false, {{46, "wrong_operation"}, {35, "off_by_one"}});
         record.Whole(kMe, DaysAgo(6), '+', 14, 3, kOneByOne, 9, false, {{71, "digits_swapped"}});
     }
     const PlayerReport me = Page(Load(), kMe);
     ASSERT_EQ(me.topMistakes.size(), 3);
     EXPECT_EQ(me.topMistakes[0].mistake, Mistake::ForgotCarry);
-    EXPECT_EQ(me.topMistakes[0].count, 2);
+    EXPECT_EQ(me.topMistakes[0].count, 3);
     EXPECT_EQ(me.topMistakes[0].example, QString::fromUtf8("35 + 48：十位写了 7 —— 忘了进位"));
+    // Two each: the one made last (today) goes first.
+    EXPECT_EQ(me.topMistakes[1].mistake, Mistake::OffByOne);
     EXPECT_EQ(me.topMistakes[1].count, 2);
-    EXPECT_EQ(me.topMistakes[2].count, 2);
-    const QString second = me.topMistakes[1].example + me.topMistakes[2].example;
-    EXPECT_TRUE(second.contains(QString::fromUtf8("52 - 7：写了 59 —— 加减弄反了"))) << second.toStdString();
-    EXPECT_TRUE(second.contains(QString::fromUtf8("21 + 33：写了 55 —— 差了 1"))) << second.toStdString();
+    EXPECT_EQ(me.topMistakes[1].example, QString::fromUtf8("21 + 33：写了 55 —— 差了 1"));
+    EXPECT_EQ(me.topMistakes[2].mistake, Mistake::WrongOperation);
+    EXPECT_EQ(me.topMistakes[2].example, QString::fromUtf8("52 - 7：写了 59 —— 加减弄反了"));
 }
 
 TEST_F(ReportDataTest, unnamedOrUnknownMistakesCountTogetherAsOther)
