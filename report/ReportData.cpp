@@ -5,7 +5,6 @@
 
 #include <QFileInfo>
 #include <QHash>
-#include <QMap>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -18,10 +17,29 @@ constexpr int kTwoWeeks = 14;
 constexpr int kTrendDays = 30;
 constexpr int kTopMistakes = 3;
 
-QDate LocalDay(qint64 msSinceEpoch)
-{
-    return QDateTime::fromMSecsSinceEpoch(msSinceEpoch).date();
-}
+// The local days from `first` to `last`, found by their midnights: a year of
+// problems is too many to turn each time into a local date.
+class DayFinder {
+public:
+    DayFinder(const QDate& first, const QDate& last) : first_(first)
+    {
+        for (QDate day = first; day <= last.addDays(1); day = day.addDays(1))
+            midnights_.push_back(QDateTime(day, QTime(0, 0)).toMSecsSinceEpoch());
+    }
+    // Days since `first`, or -1 outside the days.
+    int DayIndex(qint64 msSinceEpoch) const
+    {
+        const auto next = std::upper_bound(midnights_.begin(), midnights_.end(), msSinceEpoch);
+        if (next == midnights_.begin() || next == midnights_.end())
+            return -1;
+        return int(next - midnights_.begin()) - 1;
+    }
+    QDate Day(int index) const { return first_.addDays(index); }
+
+private:
+    QDate first_;
+    QVector<qint64> midnights_;
+};
 
 QSqlQuery Prepared(QSqlDatabase& db, const char* sql, const QString& player)
 {
@@ -74,15 +92,17 @@ double Median(QVector<double>& values)
 
 void SumProblems(const QVector<ProblemSummary>& problems, const QDate& today, PlayerReport& report)
 {
-    const QDate firstDay = today.addDays(1 - kTwoWeeks);
-    for (int i = 0; i < kTwoWeeks; ++i)
-        report.lastTwoWeeks.push_back({firstDay.addDays(i), 0});
     const QDate trendStart = today.addDays(1 - kTrendDays);
-    QMap<QDate, QVector<double>> secondsByDay;
+    const DayFinder days(trendStart, today);
+    const int firstOfTwoWeeks = kTrendDays - kTwoWeeks; // as a day index
+    for (int i = 0; i < kTwoWeeks; ++i)
+        report.lastTwoWeeks.push_back({days.Day(firstOfTwoWeeks + i), 0});
+    QVector<QVector<double>> secondsByDay(kTrendDays);
     QHash<QString, qsizetype> kindIndex;
 
     for (const ProblemSummary& p : problems) {
         ++report.problems;
+        report.mistakeBookTotal += p.wrong > 0 ? 1 : 0;
         const bool rightFirstTime = p.solved && p.wrong == 0;
         report.rightFirstTime += rightFirstTime ? 1 : 0;
         auto kind = kindIndex.constFind(p.kind);
@@ -96,10 +116,10 @@ void SumProblems(const QVector<ProblemSummary>& problems, const QDate& today, Pl
         if (!p.solved)
             continue;
         ++report.solved;
-        const QDate day = LocalDay(p.lastAt);
-        if (day >= firstDay && day <= today)
-            ++report.lastTwoWeeks[firstDay.daysTo(day)].solved;
-        if (day >= trendStart && day <= today)
+        const int day = days.DayIndex(p.lastAt);
+        if (day >= firstOfTwoWeeks)
+            ++report.lastTwoWeeks[day - firstOfTwoWeeks].solved;
+        if (day >= 0)
             secondsByDay[day].push_back(std::max<qint64>(0, p.lastAt - p.shownAt) / 1000.0);
         if (p.hintsOn) {
             ++report.problemsWithHintsOn;
@@ -108,8 +128,9 @@ void SumProblems(const QVector<ProblemSummary>& problems, const QDate& today, Pl
     }
     std::stable_sort(report.kinds.begin(), report.kinds.end(),
                      [](const KindScore& a, const KindScore& b) { return a.problems > b.problems; });
-    for (auto day = secondsByDay.begin(); day != secondsByDay.end(); ++day)
-        report.timeTrend.push_back({day.key(), Median(day.value())});
+    for (int day = 0; day < kTrendDays; ++day)
+        if (!secondsByDay[day].isEmpty())
+            report.timeTrend.push_back({days.Day(day), Median(secondsByDay[day])});
 }
 
 // A wrong answer whose mistake could not be named counts as "other".
@@ -186,23 +207,19 @@ bool ReadMistakeBook(QSqlDatabase& db, const QString& player, PlayerReport& repo
         " FROM answers WHERE player = ? AND correct = 0 ORDER BY answered_at DESC, id DESC", player);
     if (!query.exec())
         return false;
-    QHash<qint64, qsizetype> bookIndex; // problem -> its place in the book, -1 beyond the book
+    QHash<qint64, qsizetype> bookIndex; // problem -> its place in the book
     while (query.next()) {
         const qint64 problem = query.value(0).toLongLong();
         auto found = bookIndex.constFind(problem);
         if (found == bookIndex.cend()) {
-            ++report.mistakeBookTotal;
-            const bool kept = report.mistakeBook.size() < kMistakeBookSize;
-            found = bookIndex.insert(problem, kept ? report.mistakeBook.size() : -1);
-            if (kept) {
-                const QString operation = query.value(2).toString();
-                report.mistakeBook.push_back({QDateTime::fromMSecsSinceEpoch(query.value(1).toLongLong()),
-                                              operation.isEmpty() ? QChar('+') : operation.front(),
-                                              query.value(3).toInt(), query.value(4).toInt(), {}});
-            }
+            if (report.mistakeBook.size() == kMistakeBookSize)
+                break; // the rest are older problems
+            found = bookIndex.insert(problem, report.mistakeBook.size());
+            const QString operation = query.value(2).toString();
+            report.mistakeBook.push_back({QDateTime::fromMSecsSinceEpoch(query.value(1).toLongLong()),
+                                          operation.isEmpty() ? QChar('+') : operation.front(),
+                                          query.value(3).toInt(), query.value(4).toInt(), {}});
         }
-        if (*found < 0)
-            continue;
         // Rows come newest first: the oldest wrong answer of each column stays,
         // and the answers end up oldest first.
         const QVariant columnValue = query.value(5);

@@ -63,7 +63,9 @@ struct PlayerReport {
     QVector<DayTime> timeTrend;      // days with solved problems, last 30 days
     int problemsWithHintsOn = 0;     // solved problems while hints were on
     int problemsWithHintShown = 0;   // of them, where the hint diagram showed
-    QVector<WrongProblem> mistakeBook; // newest first, at most kMistakeBookSize
+    // Newest first, the newest kMistakeBookSize; a problem answered over
+    // several columns has its oldest wrong answer for each column.
+    QVector<WrongProblem> mistakeBook;
     int mistakeBookTotal = 0;        // every problem that had a wrong answer
 };
 
