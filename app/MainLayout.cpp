@@ -11,6 +11,7 @@ MainLayout ComputeMainLayout(int screenWidth, int screenHeight, int moneyLabel1W
     l.exitButton = {screenWidth - buttonW - 10, buttonH, buttonW, buttonH};
     l.settingsButton = {l.exitButton.left, l.exitButton.top + 2 * buttonH, buttonW, buttonH};
     l.aboutButton = {l.settingsButton.left, l.settingsButton.top + 2 * buttonH, buttonW, buttonH};
+    l.reportButton = {l.aboutButton.left, l.aboutButton.top + 2 * buttonH, buttonW, buttonH};
     l.moneyImage = {0, screenHeight - kMoneyImageSize.height, kMoneyImageSize.width, kMoneyImageSize.height};
     l.moneyLabel1 = {l.moneyImage.width + 10, l.moneyImage.top + 30, moneyLabel1Width, 0};
     l.moneyLabel2 = {l.moneyImage.width + 10, l.moneyImage.top + 120, 0, 0};

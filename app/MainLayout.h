@@ -10,6 +10,7 @@ struct MainLayout {
     ControlRect exitButton;     // SpeedButton0
     ControlRect settingsButton; // SpeedButton1
     ControlRect aboutButton;    // SpeedButton2
+    ControlRect reportButton;   // SpeedButton3, the parents' report
     ControlRect moneyImage;
     ControlRect moneyLabel1;    // only left and top are placed
     ControlRect moneyLabel2;

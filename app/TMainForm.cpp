@@ -2,6 +2,7 @@
 
 #include "animation/TAnimation.h"
 #include "app/MainLayout.h"
+#include "app/ParentReport.h"
 #include "app/UiPictures.h"
 #include "common/TAlgo.h"
 #include "platform/AppError.h"
@@ -186,11 +187,11 @@ void TMainForm::BuildPlayerControls()
 
 void TMainForm::BuildCommandButtons()
 {
-    const char* const names[] = {"SpeedButton0", "SpeedButton1", "SpeedButton2"};
-    const char* const captions[] = {"退出", "设置", "关于"};
-    const char* const icons[] = {"exit", "settings", "about"};
-    QToolButton** const buttons[] = {&exitButton_, &settingsButton_, &aboutButton_};
-    for (int i = 0; i < 3; ++i) {
+    const char* const names[] = {"SpeedButton0", "SpeedButton1", "SpeedButton2", "SpeedButton3"};
+    const char* const captions[] = {"退出", "设置", "关于", "报告"};
+    const char* const icons[] = {"exit", "settings", "about", "report"};
+    QToolButton** const buttons[] = {&exitButton_, &settingsButton_, &aboutButton_, &reportButton_};
+    for (int i = 0; i < 4; ++i) {
         QToolButton* button = MakeSpeedButton(this, names[i], true);
         button->resize(kCommandButtonSize.width, kCommandButtonSize.height);
         button->setText(QString::fromUtf8(captions[i]));
@@ -205,6 +206,7 @@ void TMainForm::BuildCommandButtons()
     connect(exitButton_, &QToolButton::clicked, this, [this] { Guarded([this] { SpeedButton0Click(); }); });
     connect(settingsButton_, &QToolButton::clicked, this, [this] { Guarded([this] { SpeedButton1Click(); }); });
     connect(aboutButton_, &QToolButton::clicked, this, [this] { Guarded([this] { SpeedButton2Click(); }); });
+    connect(reportButton_, &QToolButton::clicked, this, [this] { Guarded([this] { SpeedButton3Click(); }); });
 }
 
 void TMainForm::FormCreate()
@@ -241,6 +243,7 @@ void TMainForm::PlaceControls()
     Place(exitButton_, layout.exitButton);
     Place(settingsButton_, layout.settingsButton);
     Place(aboutButton_, layout.aboutButton);
+    Place(reportButton_, layout.reportButton);
     Place(moneyImage_, layout.moneyImage);
     Place(moneyLabel1_, layout.moneyLabel1);
     Place(moneyLabel2_, layout.moneyLabel2);
@@ -326,4 +329,12 @@ void TMainForm::SpeedButton2Click()
 {
     if (aboutForm_ != nullptr)
         aboutForm_->exec();
+}
+
+// The parents' report: its own window over the game, as modal as the
+// settings; the scene goes on behind it.
+void TMainForm::SpeedButton3Click()
+{
+    static const std::vector<PlayerRecord> noPlayers;
+    OpenParentReport(this, gameState_ ? gameState_->Players() : noPlayers);
 }

@@ -19,7 +19,7 @@ inline constexpr const char* kNothingToPractise = "没有可以练习的题目�
 
 // The main window: borderless and full screen, black, with the number pad at
 // the bottom, the player selector at the top left, the coin display at the
-// bottom left, three command buttons at the top right and the scene behind
+// bottom left, four command buttons at the top right and the scene behind
 // them all. It owns the game state once it is shown.
 class TMainForm : public QWidget, public FrameSink {
 public:
@@ -44,6 +44,7 @@ public:
     void SpeedButton0Click();
     void SpeedButton1Click();
     void SpeedButton2Click();
+    void SpeedButton3Click();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -76,6 +77,7 @@ private:
     QToolButton* exitButton_ = nullptr;     // SpeedButton0
     QToolButton* settingsButton_ = nullptr; // SpeedButton1
     QToolButton* aboutButton_ = nullptr;    // SpeedButton2
+    QToolButton* reportButton_ = nullptr;   // SpeedButton3
     QTimer* timer1_ = nullptr;
     QTimer* timer2_ = nullptr;
     std::vector<QPixmap> imageList1_; // the player pictures, 135 x 160

@@ -18,6 +18,7 @@ TEST(MainLayout, placesTheControlsOnA1024By768Screen)
     EXPECT_EQ(At(l.exitButton), std::pair(957, 22));
     EXPECT_EQ(At(l.settingsButton), std::pair(957, 66));
     EXPECT_EQ(At(l.aboutButton), std::pair(957, 110));
+    EXPECT_EQ(At(l.reportButton), std::pair(957, 154));
     EXPECT_EQ(At(l.moneyImage), std::pair(0, 605));
     EXPECT_EQ(At(l.moneyLabel1), std::pair(229, 635));
     EXPECT_EQ(At(l.moneyLabel2), std::pair(229, 725));
@@ -32,4 +33,5 @@ TEST(MainLayout, placesTheControlsOnA1920By1080Screen)
     EXPECT_EQ(At(l.moneyImage), std::pair(0, 917));
     EXPECT_EQ(At(l.hintButton), std::pair(10, 360));
     EXPECT_EQ(At(l.exitButton), std::pair(1853, 22));
+    EXPECT_EQ(At(l.reportButton), std::pair(1853, 154));
 }

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -399,4 +400,36 @@ TEST_F(MainFormTest, confirmingTheSettingsStartsAGameThatCouldNotStart)
     ASSERT_NE(form->GameState(), nullptr);
     EXPECT_FALSE(form->GameState()->CurrentEngine->IsSolved());
     EXPECT_TRUE(form->findChild<QTimer*>("Timer1")->isActive());
+}
+
+TEST_F(MainFormTest, theReportButtonSaysSoWhenTheReportLibraryIsMissing)
+{
+    Settings(false, "2位数+1位数");
+    Start();
+    QToolButton* report = Control("SpeedButton3");
+    EXPECT_EQ(report->text(), "报告");
+    QTest::mouseClick(report, Qt::LeftButton);
+    EXPECT_EQ(errors, (std::vector<std::string>{"家长报告打不开：" + dir.Path() + "libsuanshu_report.so 读不出来."}));
+}
+
+TEST_F(MainFormTest, theReportButtonOpensTheReportForTheLedgersPlayers)
+{
+    Settings(false, "2位数+1位数");
+    Ledger({Gbk("我=1,0"), Gbk("弟弟=0,0"), Gbk("爸爸=0,0"), Gbk("姐姐=0,0")});
+    ASSERT_TRUE(QFile::copy(SUANSHU_BUILD_DIR "/libsuanshu_report.so",
+                            QString::fromStdString(dir.Path() + "libsuanshu_report.so")));
+    Start();
+    QStringList tabs;
+    QTimer::singleShot(0, [&tabs] {
+        QWidget* window = QApplication::activeModalWidget();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->objectName(), "ReportWindow");
+        auto* players = window->findChild<QTabWidget*>();
+        for (int i = 0; players != nullptr && i < players->count(); ++i)
+            tabs << players->tabText(i);
+        window->close();
+    });
+    QTest::mouseClick(Control("SpeedButton3"), Qt::LeftButton);
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(tabs, (QStringList{"我", "弟弟", "爸爸", "姐姐"}));
 }

@@ -19,7 +19,7 @@ const UiPicture kUiPictures[] = {
     {"player_boy", {135, 160}},  {"player_girl", {135, 160}}, {"player_small_boy", {135, 160}},
     {"player_man", {135, 160}},  {"player_sister", {135, 160}}, {"hand", {66, 66}},
     {"eraser", {66, 66}},        {"coins", {219, 163}},       {"promo", {120, 397}},
-    {"exit", {16, 16}},          {"settings", {16, 16}},      {"about", {16, 16}},
+    {"exit", {16, 16}},          {"settings", {16, 16}},      {"about", {16, 16}},        {"report", {16, 16}},
     {"app_icon", {64, 64}},      {"arrow_left", {16, 16}},    {"arrow_right", {16, 16}},
 };
 
