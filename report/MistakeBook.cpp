@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kCell = 26;    // width of one digit column
@@ -105,8 +107,27 @@ void ColumnFormView::paintEvent(QPaintEvent*)
     painter.setPen(QPen(QColor(0x33, 0x33, 0x33), 2));
     painter.drawLine(2, 2 * kRow + 3, kColumns * kCell, 2 * kRow + 3);
 
-    painter.setPen(kWrongColor);
     const int answerTop = 2 * kRow + 8;
+    // Column by column: the columns the child got right stay in grey around
+    // the wrong ones, so the answer reads as the child saw it.
+    QVector<bool> taken(kColumns, false);
+    for (const WrongAnswer& a : problem_.answers) {
+        const int column = a.column < 0 ? 0 : a.column;
+        const int width = int(QString::number(a.given).size());
+        for (int c = column; c < std::min(column + width, kColumns); ++c)
+            taken[c] = true;
+    }
+    const bool byColumn = std::any_of(problem_.answers.begin(), problem_.answers.end(),
+                                      [](const WrongAnswer& a) { return a.column >= 0; });
+    if (byColumn) {
+        painter.setPen(QColor(0xB8, 0xB8, 0xB8));
+        const QString right = QString::number(RightAnswer(problem_));
+        for (int c = 0; c < int(right.size()) && c < kColumns - 1; ++c)
+            if (!taken[c])
+                painter.drawText(QRect((kColumns - 1 - c) * kCell, answerTop, kCell, kRow), Qt::AlignCenter,
+                                 right.mid(right.size() - 1 - c, 1));
+    }
+    painter.setPen(kWrongColor);
     for (const WrongAnswer& a : problem_.answers) {
         // A column answer may carry its ten (13 for 5 + 8): the whole number
         // is written with its ones digit in that column, as the child typed it.
@@ -131,7 +152,7 @@ QWidget* MistakeBookPage(const PlayerReport& report)
         layout->addStretch(2);
         return page;
     }
-    QString intro = QString::fromUtf8("做错过的题，最新的在最上面。红色是孩子写的答案。");
+    QString intro = QString::fromUtf8("做错过的题，最新的在最上面。红色是孩子写错的答案，灰色是同一题里做对的那几位。");
     if (report.mistakeBookTotal > report.mistakeBook.size())
         intro += QString::fromUtf8("一共 %1 道，这里列出最近的 %2 道，全部记录可以导出成表格。")
                      .arg(report.mistakeBookTotal)

@@ -6,6 +6,7 @@
 #include "report/ReportText.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -33,28 +34,36 @@ QString Summary(const PlayerReport& report)
     return text;
 }
 
+// The three side by side: the name and how often, a real example, and what
+// it means.
 QWidget* MistakeList(const PlayerReport& report)
 {
     auto* list = new QWidget;
-    auto* layout = new QVBoxLayout(list);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(10);
+    auto* row = new QHBoxLayout(list);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(18);
     if (report.topMistakes.isEmpty()) {
-        layout->addWidget(TextLabel(QString::fromUtf8("还没有做错过题，真棒！"), 15));
+        row->addWidget(TextLabel(QString::fromUtf8("还没有做错过题，真棒！"), 15));
         return list;
     }
     int place = 1;
     for (const MistakeCount& m : report.topMistakes) {
-        QLabel* name = TextLabel(QString::fromUtf8("%1. %2 —— %3 次").arg(place++).arg(MistakeNameText(m.mistake)).arg(m.count),
-                                 16, true);
+        auto* column = new QVBoxLayout;
+        column->setSpacing(4);
+        QLabel* name = TextLabel(
+            QString::fromUtf8("%1. %2（%3 次）").arg(place++).arg(MistakeNameText(m.mistake)).arg(m.count), 16, true);
         name->setStyleSheet(QStringLiteral("color: %1;").arg(kWrongColor.name()));
-        layout->addWidget(name);
+        column->addWidget(name);
         if (!m.example.isEmpty())
-            layout->addWidget(TextLabel(QString::fromUtf8("例子：") + m.example, 15));
-        QLabel* why = TextLabel(MistakeExplanationText(m.mistake), 14);
+            column->addWidget(TextLabel(QString::fromUtf8("例子：") + m.example, 15));
+        QLabel* why = TextLabel(MistakeExplanationText(m.mistake), 13);
         why->setStyleSheet(QStringLiteral("color: %1;").arg(kMutedText.name()));
-        layout->addWidget(why);
+        column->addWidget(why);
+        column->addStretch(1);
+        row->addLayout(column, 1);
     }
+    for (qsizetype empty = report.topMistakes.size(); empty < 3; ++empty)
+        row->addStretch(1);
     return list;
 }
 
@@ -92,6 +101,7 @@ QWidget* PlayerOverview(const PlayerReport& report)
     layout->setContentsMargins(16, 12, 16, 16);
     layout->setSpacing(12);
     layout->addWidget(TextLabel(Summary(report), 18, true));
+    layout->addWidget(Card(QString::fromUtf8("最常见的三种错误"), MistakeList(report)));
 
     auto* grid = new QGridLayout;
     grid->setSpacing(12);
@@ -103,7 +113,6 @@ QWidget* PlayerOverview(const PlayerReport& report)
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
     layout->addLayout(grid);
-    layout->addWidget(Card(QString::fromUtf8("最常见的三种错误"), MistakeList(report)));
     layout->addStretch(1);
     return page;
 }

@@ -23,7 +23,7 @@
 namespace {
 
 constexpr int kMostKinds = 8;
-constexpr int kChartHeight = 230;
+constexpr int kChartHeight = 215;
 
 QChartView* View(QChart* chart)
 {
@@ -69,11 +69,10 @@ QValueAxis* CountAxis(int largest, const QString& title)
     return axis;
 }
 
-QString DayLabel(const QDate& day, const QDate& today)
+// The day of the month: fourteen labels must fit under a half-width chart.
+QString DayLabel(const QDate& day)
 {
-    if (day == today)
-        return QString::fromUtf8("今天");
-    return QStringLiteral("%1/%2").arg(day.month()).arg(day.day());
+    return QString::number(day.day());
 }
 
 } // namespace
@@ -89,10 +88,9 @@ QWidget* SolvedPerDayChart(const PlayerReport& report)
     set->setBorderColor(kBarColor);
     QStringList days;
     int largest = 0;
-    const QDate today = report.lastTwoWeeks.back().day;
     for (const DayCount& d : report.lastTwoWeeks) {
         *set << d.solved;
-        days << DayLabel(d.day, today);
+        days << DayLabel(d.day);
         largest = std::max(largest, d.solved);
     }
     auto* series = new QBarSeries;
@@ -105,6 +103,7 @@ QWidget* SolvedPerDayChart(const PlayerReport& report)
     x->append(days);
     StyleAxis(x);
     x->setLabelsFont(ReportFont(11));
+    x->setTitleText(QString::fromUtf8("日期（最右边是今天）"));
     chart->addAxis(x, Qt::AlignBottom);
     series->attachAxis(x);
     QValueAxis* y = CountAxis(largest, QString::fromUtf8("题数"));

@@ -42,6 +42,8 @@ public:
         a.second = Between(kind.secondLow, kind.secondHigh);
         if (a.operation == QChar('-') && a.second > a.first)
             std::swap(a.first, a.second);
+        if (a.first < 10 && a.first + a.second <= 10) // the kind asks for a sum over ten
+            a.second = Between(11 - a.first, 9);
         a.stepMode = a.first >= 10 && Chance(0.4);
         a.hintsOn = true;
         const double seconds = 4 + 20 * (1 - skill) * Between(50, 150) / 100.0;
