@@ -25,12 +25,13 @@ ShowParentReportFunction LoadReport()
 
 } // namespace
 
-void OpenParentReport(QWidget* parent, const std::vector<PlayerRecord>& players)
+void OpenParentReport(QWidget* parent, const std::vector<PlayerRecord>& players, const std::string& recordTrouble)
 {
     const ShowParentReportFunction show = LoadReport();
     ReportRequest request;
     request.databasePath = QString::fromStdString(DataPath("Set", std::string(kPracticeRecordFile)));
     for (const PlayerRecord& player : players)
         request.players.push_back(FromGbk(player.Name));
+    request.recordTrouble = QString::fromStdString(recordTrouble);
     show(parent, &request);
 }

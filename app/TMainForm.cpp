@@ -8,6 +8,7 @@
 #include "platform/AppError.h"
 #include "platform/ErrorBox.h"
 #include "platform/Fonts.h"
+#include "record/PracticeRecord.h"
 #include "sound/TSound.h"
 
 #include <QDialog>
@@ -335,6 +336,9 @@ void TMainForm::SpeedButton2Click()
 // settings; the scene goes on behind it.
 void TMainForm::SpeedButton3Click()
 {
-    static const std::vector<PlayerRecord> noPlayers;
-    OpenParentReport(this, gameState_ ? gameState_->Players() : noPlayers);
+    if (!gameState_) {
+        OpenParentReport(this, {}, {});
+        return;
+    }
+    OpenParentReport(this, gameState_->Players(), gameState_->Practice().Trouble());
 }

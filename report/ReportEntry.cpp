@@ -9,7 +9,7 @@ void ShowParentReport(QWidget* parent, const ReportRequest* request)
     if (request == nullptr)
         return;
     try {
-        ReportWindow window(request->databasePath, request->players, parent);
+        ReportWindow window(request->databasePath, request->players, parent, request->recordTrouble);
         window.exec();
     } catch (const std::exception&) {
         // Out of memory while building the report: the game goes on without it.

@@ -11,6 +11,7 @@ class QWidget;
 struct ReportRequest {
     QString databasePath; // the practice record
     QStringList players;  // the names of Money.dat, in its order
+    QString recordTrouble; // what the game met keeping the record, "" when all is well
 };
 
 inline constexpr const char* kReportLibrary = "suanshu_report";

@@ -53,7 +53,8 @@ QString TabName(const PlayerReport& report)
 
 } // namespace
 
-ReportWindow::ReportWindow(const QString& databasePath, const QStringList& ledgerPlayers, QWidget* parent)
+ReportWindow::ReportWindow(const QString& databasePath, const QStringList& ledgerPlayers, QWidget* parent,
+                           const QString& recordTrouble)
     : QDialog(parent), databasePath_(databasePath),
       data_(LoadReportData(databasePath, ledgerPlayers, QDateTime::currentDateTime()))
 {
@@ -67,7 +68,7 @@ ReportWindow::ReportWindow(const QString& databasePath, const QStringList& ledge
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(14, 12, 14, 12);
     layout->setSpacing(8);
-    layout->addWidget(BuildHeader());
+    layout->addWidget(BuildHeader(recordTrouble));
 
     playerTabs_ = new QTabWidget;
     playerTabs_->setFont(ReportFont(16, true));
@@ -92,7 +93,7 @@ ReportWindow::ReportWindow(const QString& databasePath, const QStringList& ledge
     resize(std::min(1400, screen.width() * 94 / 100), std::min(980, screen.height() * 94 / 100));
 }
 
-QWidget* ReportWindow::BuildHeader()
+QWidget* ReportWindow::BuildHeader(const QString& recordTrouble)
 {
     auto* header = new QWidget;
     auto* layout = new QVBoxLayout(header);
@@ -112,8 +113,9 @@ QWidget* ReportWindow::BuildHeader()
     top->addWidget(pdf);
     layout->addLayout(top);
 
-    const QString state = StateText(data_.state);
-    if (!state.isEmpty()) {
+    for (const QString& state : {StateText(data_.state), recordTrouble}) {
+        if (state.isEmpty())
+            continue;
         QLabel* banner = TextLabel(state, 16, true);
         banner->setStyleSheet(QStringLiteral("background: #FFF1C9; border-radius: 6px; padding: 8px;"));
         layout->addWidget(banner);

@@ -13,7 +13,10 @@ class QTabWidget;
 // problems the child got wrong. A player's tab is built when first shown.
 class ReportWindow : public QDialog {
 public:
-    ReportWindow(const QString& databasePath, const QStringList& ledgerPlayers, QWidget* parent = nullptr);
+    // `recordTrouble`: what the running game met keeping the record, shown
+    // as it is; empty when all is well.
+    ReportWindow(const QString& databasePath, const QStringList& ledgerPlayers, QWidget* parent = nullptr,
+                 const QString& recordTrouble = QString());
 
     const ReportData& Data() const { return data_; }
     QTabWidget* PlayerTabs() const { return playerTabs_; }
@@ -24,7 +27,7 @@ public:
     void ExportPdfTo(const QString& path);
 
 private:
-    QWidget* BuildHeader();
+    QWidget* BuildHeader(const QString& recordTrouble);
     void BuildPlayerTab(int index);
     void ChooseCsvFile();
     void ChoosePdfFile();

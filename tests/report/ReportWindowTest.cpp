@@ -112,3 +112,12 @@ TEST_F(ReportWindowTest, exportsSayWhereTheyWentOrWhyNot)
     EXPECT_TRUE(window.Notice()->text().contains(QString::fromUtf8("没能写入")));
     EXPECT_FALSE(QFile::exists(nowhere));
 }
+
+TEST_F(ReportWindowTest, whatTheGameMetKeepingTheRecordIsShownAsItSaidIt)
+{
+    WriteRecord();
+    const QString trouble = QString::fromUtf8("练习记录写不进去，这次做的题没有记下来；游戏照常进行。");
+    ReportWindow window(Path(), {kMe}, nullptr, trouble);
+    const QList<QLabel*> labels = window.findChildren<QLabel*>();
+    EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [&](const QLabel* l) { return l->text() == trouble; }));
+}
