@@ -129,7 +129,8 @@ QWidget* RightFirstTimeChart(const PlayerReport& report)
     }
     auto* series = new QHorizontalBarSeries;
     series->append(set);
-    series->setBarWidth(0.6);
+    // A bar as thick as the card for one kind would look like a warning.
+    series->setBarWidth(std::min(0.6, 0.15 * double(shown)));
     auto* chart = new QChart;
     chart->addSeries(series);
     chart->legend()->hide();
