@@ -8,6 +8,8 @@
 
 #include <QLibrary>
 
+#include <malloc.h>
+
 namespace {
 
 ShowParentReportFunction LoadReport()
@@ -34,4 +36,7 @@ void OpenParentReport(QWidget* parent, const std::vector<PlayerRecord>& players,
         request.players.push_back(FromGbk(player.Name));
     request.recordTrouble = QString::fromStdString(recordTrouble);
     show(parent, &request);
+    // The report's charts and fonts leave the heap large once it is closed;
+    // hand the free part back so the game keeps its small footprint.
+    malloc_trim(0);
 }
