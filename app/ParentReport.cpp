@@ -12,20 +12,34 @@
 
 namespace {
 
+std::string& ReportLibraryFolder()
+{
+    static std::string folder;
+    return folder;
+}
+
 ShowParentReportFunction LoadReport()
 {
-    static QLibrary library;
+    // A library once loaded stays in the process; QLibrary never unloads it.
+    static std::string loadedFile;
     static ShowParentReportFunction show = nullptr;
-    if (show != nullptr)
+    const std::string file = ReportLibraryFolder() + "lib" + kReportLibrary + ".so";
+    if (show != nullptr && file == loadedFile)
         return show;
-    library.setFileName(QString::fromStdString(AppDir()) + QLatin1String(kReportLibrary));
+    QLibrary library(QString::fromStdString(file));
     show = reinterpret_cast<ShowParentReportFunction>(library.resolve(kShowParentReportSymbol));
+    loadedFile = file;
     if (show == nullptr)
-        throw AppError("家长报告打不开：" + AppDir() + "lib" + kReportLibrary + ".so 读不出来");
+        throw AppError("家长报告打不开：" + file + " 读不出来");
     return show;
 }
 
 } // namespace
+
+void SetReportLibraryFolder(const std::string& folder)
+{
+    ReportLibraryFolder() = folder;
+}
 
 void OpenParentReport(QWidget* parent, const std::vector<PlayerRecord>& players, const std::string& recordTrouble)
 {

@@ -1,4 +1,5 @@
 #include "app/DataFolders.h"
+#include "app/ParentReport.h"
 #include "app/TMainForm.h"
 #include "common/AppDir.h"
 #include "platform/ErrorBox.h"
@@ -20,6 +21,8 @@ int main(int argc, char** argv)
                           QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
     SetAppDir(folders.data);
     SetShippedDir(folders.shipped);
+    const QString exeDir = QCoreApplication::applicationDirPath() + '/';
+    SetReportLibraryFolder((folders.installed ? exeDir + SUANSHU_REPORT_FROM_EXE "/" : exeDir).toStdString());
     QApplication::setApplicationDisplayName(QString::fromUtf8(kAppTitle));
     QApplication::setWindowIcon(QIcon(":/ui/app_icon.svg"));
     // Without a folder of its own the game goes on as with missing settings.

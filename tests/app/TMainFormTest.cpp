@@ -1,5 +1,6 @@
 #include "algo/TEngineBase.h"
 #include "animation/TAnimation.h"
+#include "app/ParentReport.h"
 #include "app/TMainForm.h"
 #include "app/UiPictures.h"
 #include "platform/ErrorBox.h"
@@ -405,6 +406,7 @@ TEST_F(MainFormTest, confirmingTheSettingsStartsAGameThatCouldNotStart)
 TEST_F(MainFormTest, theReportButtonSaysSoWhenTheReportLibraryIsMissing)
 {
     Settings(false, "2位数+1位数");
+    SetReportLibraryFolder(dir.Path());
     Start();
     QToolButton* report = Control("SpeedButton3");
     EXPECT_EQ(report->text(), "报告");
@@ -416,8 +418,7 @@ TEST_F(MainFormTest, theReportButtonOpensTheReportForTheLedgersPlayers)
 {
     Settings(false, "2位数+1位数");
     Ledger({Gbk("我=1,0"), Gbk("弟弟=0,0"), Gbk("爸爸=0,0"), Gbk("姐姐=0,0")});
-    ASSERT_TRUE(QFile::copy(SUANSHU_BUILD_DIR "/libsuanshu_report.so",
-                            QString::fromStdString(dir.Path() + "libsuanshu_report.so")));
+    SetReportLibraryFolder(SUANSHU_BUILD_DIR "/");
     Start();
     QStringList tabs;
     QTimer::singleShot(0, [&tabs] {
