@@ -17,7 +17,7 @@ dpkg-deb -c "$deb" | awk '{ print $6 }' | sed 's|^\./|/|' >"$out/files"
 
 status=0
 for file in \
-  /usr/bin/suanshu \
+  /usr/bin/suanshu /usr/lib/suanshu/libsuanshu_report.so \
   /usr/share/suanshu/Set/Basic.dat /usr/share/suanshu/Set/Money.dat \
   /usr/share/suanshu/Set/AddItem.Dat /usr/share/suanshu/Set/AddSet.Dat \
   /usr/share/suanshu/Set/DecItem.Dat /usr/share/suanshu/Set/DecSet.Dat \
@@ -42,7 +42,7 @@ if grep -q '^/usr/bin/.' "$out/files" && [ "$(grep -c '^/usr/bin/.' "$out/files"
 fi
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libqt6widgets6 libopenal1 libsndfile1 fonts-noto-cjk fonts-comic-neue libqt6svg6; do
+for package in libqt6widgets6 libopenal1 libsndfile1 fonts-noto-cjk fonts-comic-neue libqt6svg6 libqt6charts6; do
   case ", $depends," in
     *", $package "* | *", $package,"*) ;;
     *) echo "not a dependency: $package (Depends: $depends)"; status=1 ;;

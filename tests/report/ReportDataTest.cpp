@@ -3,6 +3,8 @@
 #include "support/TempAppDir.h"
 
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
@@ -307,4 +309,26 @@ TEST_F(ReportDataTest, aRecordThatCannotBeReadGivesEmptyPages)
         EXPECT_EQ(data.state, ReportData::State::Unreadable);
         EXPECT_EQ(data.players.size(), 3);
     }
+}
+
+TEST_F(ReportDataTest, aRecordLockedByAnotherProgramGivesEmptyPages)
+{
+    {
+        RecordFixture record(Path());
+        WriteChildsWeek(record);
+    }
+    {
+        QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+        holder.setDatabaseName(Path());
+        ASSERT_TRUE(holder.open());
+        QSqlQuery lock(holder);
+        ASSERT_TRUE(lock.exec(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE")));
+        ASSERT_TRUE(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        const ReportData data = Load();
+        EXPECT_EQ(data.state, ReportData::State::Unreadable);
+        EXPECT_EQ(data.players.size(), 3);
+        lock.exec(QStringLiteral("ROLLBACK"));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+    EXPECT_EQ(Load().state, ReportData::State::Ready); // readable again once let go
 }
