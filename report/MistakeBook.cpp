@@ -158,14 +158,21 @@ QWidget* MistakeBookPage(const PlayerReport& report)
                      .arg(report.mistakeBookTotal)
                      .arg(report.mistakeBook.size());
     layout->addWidget(TextLabel(intro, 15));
-    auto* grid = new QGridLayout;
-    grid->setSpacing(10);
-    constexpr int kPerRow = 2;
-    for (qsizetype i = 0; i < report.mistakeBook.size(); ++i)
-        grid->addWidget(Entry(report.mistakeBook[i]), int(i / kPerRow), int(i % kPerRow));
-    grid->setColumnStretch(0, 1);
-    grid->setColumnStretch(1, 1);
-    layout->addLayout(grid);
+    layout->addWidget(MistakeEntries(report, int(report.mistakeBook.size()), 2));
     layout->addStretch(1);
     return page;
+}
+
+QWidget* MistakeEntries(const PlayerReport& report, int count, int perRow)
+{
+    auto* entries = new QWidget;
+    auto* grid = new QGridLayout(entries);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(10);
+    const int shown = std::min(count, int(report.mistakeBook.size()));
+    for (int i = 0; i < shown; ++i)
+        grid->addWidget(Entry(report.mistakeBook[i]), i / perRow, i % perRow);
+    for (int column = 0; column < perRow; ++column)
+        grid->setColumnStretch(column, 1);
+    return entries;
 }

@@ -21,3 +21,5 @@ private:
 
 // The 错题本 of one player: the problems answered wrong, newest first.
 QWidget* MistakeBookPage(const PlayerReport& report);
+// The newest `count` problems of the 错题本 in a grid `perRow` wide.
+QWidget* MistakeEntries(const PlayerReport& report, int count, int perRow);

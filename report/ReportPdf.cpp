@@ -1,5 +1,6 @@
 #include "report/ReportPdf.h"
 
+#include "report/MistakeBook.h"
 #include "report/PlayerOverview.h"
 #include "report/ReportData.h"
 #include "report/ReportStyle.h"
@@ -17,6 +18,7 @@
 namespace {
 
 constexpr int kPageWidth = 960; // the widget's width before it is scaled onto the paper
+constexpr int kNewestMistakes = 6;
 
 std::unique_ptr<QWidget> PrintedPage(const PlayerReport& report, const QDate& today)
 {
@@ -32,6 +34,13 @@ std::unique_ptr<QWidget> PrintedPage(const PlayerReport& report, const QDate& to
                                     .arg(PlayerTitle(report), today.toString(QStringLiteral("yyyy年M月d日"))),
                                 22, true));
     layout->addWidget(PlayerOverview(report));
+    if (!report.mistakeBook.isEmpty()) {
+        auto* newest = new QVBoxLayout;
+        newest->setContentsMargins(16, 0, 16, 16); // in line with the overview's cards
+        newest->addWidget(Card(QString::fromUtf8("最近做错的题（红色是孩子写错的答案）"),
+                               MistakeEntries(report, kNewestMistakes, 3)));
+        layout->addLayout(newest);
+    }
     page->resize(kPageWidth, std::max(page->heightForWidth(kPageWidth), page->sizeHint().height()));
     layout->activate();
     return page;
