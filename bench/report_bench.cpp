@@ -32,10 +32,13 @@ const QString& YearRecord()
 void BM_ReportData(benchmark::State& state)
 {
     const QString& path = YearRecord();
+    ReportData data;
     for (auto _ : state) {
-        const ReportData data = LoadReportData(path, {kChild, kSister}, QDateTime::currentDateTime());
+        data = LoadReportData(path, {kChild, kSister}, QDateTime::currentDateTime());
         benchmark::DoNotOptimize(data.players.size());
     }
+    state.counters["problems"] = data.players[0].problems + data.players[1].problems;
+    state.counters["wrong_answers"] = data.players[0].wrongAnswers + data.players[1].wrongAnswers;
 }
 BENCHMARK(BM_ReportData)->Unit(benchmark::kMillisecond);
 
