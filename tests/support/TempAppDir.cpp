@@ -41,10 +41,10 @@ std::string TempAppDir::File(const std::string& folder, const std::string& name)
 void TempAppDir::CopyGameData()
 {
     const QString build = QStringLiteral(SUANSHU_BUILD_DIR);
-    for (const char* folder : {"Set", "Pictures", "Sound", "help"})
+    for (const char* folder : {"Pictures", "Sound", "help"})
         CopyFolder(build + "/" + folder, QString::fromStdString(path_ + folder));
-    // The built game's Set/ may hold a player's coins; tests start from the
-    // project's own first contents.
+    // The built game's Set/ may hold a player's coins and practice record;
+    // tests start from the project's own first contents.
     CopyFolder(QStringLiteral(SUANSHU_SOURCE_DIR) + "/data/Set", QString::fromStdString(path_ + "Set"));
 }
 
