@@ -1,3 +1,4 @@
+#include "app/Application.h"
 #include "app/DataFolders.h"
 #include "app/ParentReport.h"
 #include "app/TMainForm.h"
@@ -7,7 +8,6 @@
 #include "settings/TSetForm.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QScreen>
 #include <QStandardPaths>
 
@@ -23,8 +23,7 @@ int main(int argc, char** argv)
     SetShippedDir(folders.shipped);
     const QString exeDir = QCoreApplication::applicationDirPath() + '/';
     SetReportLibraryFolder((folders.installed ? exeDir + SUANSHU_REPORT_FROM_EXE "/" : exeDir).toStdString());
-    QApplication::setApplicationDisplayName(QString::fromUtf8(kAppTitle));
-    QApplication::setWindowIcon(QIcon(":/ui/app_icon.svg"));
+    SetUpApplication();
     // Without a folder of its own the game goes on as with missing settings.
     Guarded([&] { PrepareDataFolder(folders); });
 
