@@ -164,7 +164,7 @@ void TMainForm::BuildPlayerControls()
     who_->resize(kWhoSize.width, kWhoSize.height);
     who_->setText("我做题");
     who_->setToolTip("换另一个人");
-    who_->setFont(PixelFont("Arial", 29));
+    who_->setFont(PixelFont("Arial", kWhoFontPixels));
     who_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     who_->setIconSize(QSize(125, 148));
     who_->setStyleSheet(flatWhite);
