@@ -8,6 +8,7 @@
 #include "platform/AppError.h"
 #include "platform/ErrorBox.h"
 #include "platform/Fonts.h"
+#include "platform/Memory.h"
 #include "record/PracticeRecord.h"
 #include "sound/TSound.h"
 
@@ -264,6 +265,7 @@ void TMainForm::StartGame()
     gameState_->Sound().Play(anWoolly, akThink);
     gameState_->SetPlayerIndex(0);
     RefreshPlayer();
+    ReturnFreeMemory(); // what loading the pictures and voices left behind
     if (gameState_->CurrentEngine == nullptr)
         throw AppError(kNothingToPractise);
 }
