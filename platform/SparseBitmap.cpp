@@ -7,9 +7,9 @@ SparseBitmap::SparseBitmap(const Bitmap& picture, Rgb blank)
     : width_(picture.Width()), height_(picture.Height()), blank_(blank)
 {
     const uint32_t key = PackRgb(blank);
-    rowRuns_.reserve(size_t(height_) + 1);
+    rows_.reserve(size_t(height_) + 1);
     for (int y = 0; y < height_; ++y) {
-        rowRuns_.push_back(uint32_t(runs_.size()));
+        rows_.push_back(Row{uint32_t(runs_.size()), uint32_t(pixels_.size())});
         const uint32_t* row = picture.Row(y);
         for (int x = 0; x < width_;) {
             if ((row[x] | 0xff000000u) == key) {
@@ -19,20 +19,22 @@ SparseBitmap::SparseBitmap(const Bitmap& picture, Rgb blank)
             const int start = x;
             while (x < width_ && (row[x] | 0xff000000u) != key)
                 ++x;
-            runs_.push_back(Run{start, x - start, uint32_t(pixels_.size())});
+            runs_.push_back(Run{start, x - start});
             pixels_.insert(pixels_.end(), row + start, row + x);
         }
     }
-    rowRuns_.push_back(uint32_t(runs_.size()));
+    rows_.push_back(Row{uint32_t(runs_.size()), uint32_t(pixels_.size())});
+    rows_.shrink_to_fit();
     runs_.shrink_to_fit();
     pixels_.shrink_to_fit();
 }
 
 Rgb SparseBitmap::Pixel(int x, int y) const
 {
-    for (const Run* run = RowBegin(y); run != RowEnd(y); ++run)
+    const uint32_t* pixel = pixels_.data() + rows_[size_t(y)].firstPixel;
+    for (const Run* run = RowBegin(y); run != RowEnd(y); pixel += run->length, ++run)
         if (x >= run->x && x < run->x + run->length) {
-            const uint32_t p = pixels_[run->first + uint32_t(x - run->x)];
+            const uint32_t p = pixel[x - run->x];
             return Rgb{uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p)};
         }
     return blank_;
@@ -50,15 +52,15 @@ void SparseBitmap::CopyRectTo(Bitmap& target, int dx, int dy, int sx, int sy, in
     const int bottom = int(std::min<int64_t>({int64_t(sy) + std::max(h, 0), height_, target.Height() - shiftY}));
     for (int y = top; y < bottom; ++y) {
         uint32_t* to = nullptr;
-        for (const Run* run = RowBegin(y); run != RowEnd(y); ++run) {
+        const uint32_t* pixel = pixels_.data() + rows_[size_t(y)].firstPixel;
+        for (const Run* run = RowBegin(y); run != RowEnd(y); pixel += run->length, ++run) {
             const int from = std::max(run->x, left);
             const int end = std::min(run->x + run->length, right);
             if (from >= end)
                 continue;
             if (to == nullptr)
                 to = target.Row(int(y + shiftY));
-            std::memcpy(to + (from + shiftX), pixels_.data() + run->first + (from - run->x),
-                        size_t(end - from) * sizeof(uint32_t));
+            std::memcpy(to + (from + shiftX), pixel + (from - run->x), size_t(end - from) * sizeof(uint32_t));
         }
     }
 }

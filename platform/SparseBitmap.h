@@ -27,18 +27,21 @@ public:
 
 private:
     struct Run {
-        int32_t x = 0;       // first column
-        int32_t length = 0;  // pixels
-        uint32_t first = 0;  // index of its first pixel in pixels_
+        int32_t x = 0;      // first column
+        int32_t length = 0; // pixels
     };
-    // The runs of row y are runs_[rowRuns_[y]] up to runs_[rowRuns_[y + 1]].
-    const Run* RowBegin(int y) const { return runs_.data() + rowRuns_[size_t(y)]; }
-    const Run* RowEnd(int y) const { return runs_.data() + rowRuns_[size_t(y) + 1]; }
+    struct Row {
+        uint32_t firstRun = 0;   // index in runs_
+        uint32_t firstPixel = 0; // index in pixels_; the row's runs follow on
+    };
+    // The runs of row y are runs_[rows_[y].firstRun] up to those of row y + 1.
+    const Run* RowBegin(int y) const { return runs_.data() + rows_[size_t(y)].firstRun; }
+    const Run* RowEnd(int y) const { return runs_.data() + rows_[size_t(y) + 1].firstRun; }
 
     int width_ = 0;
     int height_ = 0;
     Rgb blank_;
-    std::vector<uint32_t> rowRuns_;
+    std::vector<Row> rows_; // one more than the rows, closing the last
     std::vector<Run> runs_;
     std::vector<uint32_t> pixels_;
 };
