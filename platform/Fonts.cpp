@@ -1,7 +1,9 @@
 #include "platform/Fonts.h"
 
 #include <QFont>
+#include <QByteArray>
 #include <QFontDatabase>
+#include <QResource>
 #include <QStringList>
 
 namespace {
@@ -17,7 +19,12 @@ void RegisterFontStandIns()
     static const bool registered = [] {
         QStringList han;
         for (const char* face : kHanFaces) {
-            const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(face));
+            // The face's bytes in the program itself, used where they lie.
+            const QResource resource(QString::fromLatin1(face));
+            if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
+                continue;
+            const int id = QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+                reinterpret_cast<const char*>(resource.data()), qsizetype(resource.size())));
             for (const QString& family : QFontDatabase::applicationFontFamilies(id))
                 if (!han.contains(family))
                     han.append(family);
