@@ -4,6 +4,7 @@
 #include "app/TMainForm.h"
 #include "common/AppDir.h"
 #include "platform/ErrorBox.h"
+#include "platform/Memory.h"
 #include "settings/TAboutForm.h"
 #include "settings/TSetForm.h"
 
@@ -13,6 +14,7 @@
 
 int main(int argc, char** argv)
 {
+    SetUpHeap();
     QApplication app(argc, argv);
     // The user's data folder is named after the program: ~/.local/share/suanshu.
     QCoreApplication::setApplicationName(QStringLiteral("suanshu"));

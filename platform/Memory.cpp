@@ -9,9 +9,10 @@ constexpr int kLargeBlockBytes = 128 * 1024;
 
 } // namespace
 
-void KeepLargeBlocksMapped()
+void SetUpHeap()
 {
     mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+    mallopt(M_ARENA_MAX, 1);
 }
 
 void ReturnFreeMemory()

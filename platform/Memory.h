@@ -6,8 +6,10 @@
 // next ones in the heap, whose freed space stays resident.
 
 // Keeps every large block in a mapping of its own, returned to the system
-// when freed. Call once at program start.
-void KeepLargeBlocksMapped();
+// when freed, and gives all threads one heap: the game's few threads (window
+// events, audio, image conversion) allocate little, and a heap each would
+// keep pages of its own. Call first thing, before any thread starts.
+void SetUpHeap();
 
 // Gives the heap's free pages back to the system: call once the start-up's
 // temporaries are gone.
