@@ -227,11 +227,16 @@ void TEngineBase::DrawAnswerDigit(int32_t x, int32_t digit)
 
 void TEngineBase::DrawNote(int32_t x, const char* mark, int32_t amount)
 {
-    std::string text = mark;
-    text += std::to_string(amount);
+    const std::string number = std::to_string(amount);
     Blackboard.SetFontSize(kNotePoints);
     Blackboard.SetFontColor(kRed);
-    Blackboard.TextOut(x, BoardLayout::kNoteRow, text);
+    // The sign and the number are drawn apart: the wide "借" reaches into
+    // the number's place, and one blank column keeps the "1" readable.
+    const TextSpan sign = Blackboard.MeasureText(mark);
+    const TextSpan digits = Blackboard.MeasureText(number);
+    const int32_t numberX = std::max(x + sign.advance, x + sign.inkRight + 1 - digits.inkLeft);
+    Blackboard.TextOut(x, BoardLayout::kNoteRow, mark);
+    Blackboard.TextOut(numberX, BoardLayout::kNoteRow, number);
     Blackboard.SetFontSize(kDigitPoints);
     Blackboard.SetFontColor(kYellow);
 }

@@ -3,6 +3,7 @@
 #include "animation/AnimationTypes.h"
 #include "common/SceneItem.h"
 #include "platform/Bitmap.h"
+#include "platform/SparseBitmap.h"
 
 #include <cstdint>
 #include <string>
@@ -39,7 +40,9 @@ struct rAnimation {
 
     CharacterId Character = anButterFly;
     std::string PicName;  // relative to Pictures/, lower case
-    Bitmap Strip;         // the whole picture: one row of cells per action
+    // The whole picture, one row of cells per action, kept without its
+    // magenta ground (most of it).
+    SparseBitmap Strip;
     SceneItem Layer;      // the character's layer; Graphic = &FrameBitmap
     int32_t CellWidth = 0;
     int32_t CellHeight = 0;

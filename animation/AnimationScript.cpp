@@ -208,7 +208,7 @@ private:
         if (!open_)
             Fail(current_ ? "\"end\" without a new \"begin\"" : "statement before the first \"begin\"");
         rAnimation& character = *open_;
-        character.Strip = Bitmap::Load(DataPath("Pictures", character.PicName));
+        character.Strip = SparseBitmap(Bitmap::Load(DataPath("Pictures", character.PicName)), kMagenta);
         character.FrameBitmap = Bitmap(character.CellWidth, character.CellHeight);
         character.FrameBitmap.SetBrushColor(kMagenta);
         character.FrameBitmap.FillRect(0, 0, character.CellWidth, character.CellHeight);

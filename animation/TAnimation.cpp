@@ -176,7 +176,7 @@ void TAnimation::ShowFrame(rAnimation& c, const rAction& a)
     const int64_t left = column * c.CellWidth;
     const int64_t top = int64_t(a.Row) * c.CellHeight;
     if (column >= 0 && FitsInt(left) && FitsInt(top))
-        frame.CopyRect(0, 0, c.Strip, int(left), int(top), c.CellWidth, c.CellHeight);
+        c.Strip.CopyRectTo(frame, 0, 0, int(left), int(top), c.CellWidth, c.CellHeight);
     c.Layer.OffsetX = OffsetXOf(a, a.CurFrame);
     c.Layer.OffsetY = OffsetYOf(a, a.CurFrame);
 }

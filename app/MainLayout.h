@@ -19,6 +19,8 @@ struct MainLayout {
 
 // Design sizes of the placed controls.
 inline constexpr ControlRect kWhoSize{0, 0, 129, 195};
+inline constexpr int kWhoFontPixels = 29; // the player's caption at its largest
+inline constexpr int kWhoTextMargin = 3;  // kept clear at either side of it
 inline constexpr ControlRect kAnswerPanelSize{0, 0, 665, 105};
 inline constexpr ControlRect kCommandButtonSize{0, 0, 57, 22};
 inline constexpr ControlRect kMoneyImageSize{0, 0, 219, 163};

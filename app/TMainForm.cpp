@@ -8,6 +8,7 @@
 #include "platform/AppError.h"
 #include "platform/ErrorBox.h"
 #include "platform/Fonts.h"
+#include "platform/Memory.h"
 #include "record/PracticeRecord.h"
 #include "sound/TSound.h"
 
@@ -23,9 +24,6 @@
 
 namespace {
 
-const char* const kPlayerPictures[] = {"player_boy", "player_girl", "player_small_boy", "player_man",
-                                       "player_sister"};
-constexpr QSize kPlayerPictureSize(135, 160);
 
 QFont PixelFont(const char* family, int pixels, bool bold = false, bool italic = false)
 {
@@ -67,6 +65,14 @@ ControlRect RectOf(const QWidget* widget)
 
 } // namespace
 
+const std::vector<const char*> TMainForm::kImageList1{"player_boy", "player_girl", "player_small_boy", "player_man",
+                                                      "player_sister"};
+
+QPixmap TMainForm::PlayerPicture(size_t index)
+{
+    return UiPicture(kImageList1[index], QSize(135, 160));
+}
+
 TMainForm::TMainForm(QWidget* parent) : QWidget(parent)
 {
     RegisterFontStandIns();
@@ -87,9 +93,7 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent)
     timer2_->setInterval(5000);
     connect(timer2_, &QTimer::timeout, this, [this] { Guarded([this] { Timer2Timer(); }); });
     timer2_->start();
-    for (const char* name : kPlayerPictures)
-        imageList1_.push_back(UiPicture(name, kPlayerPictureSize));
-    who_->setIcon(imageList1_.front()); // the schoolboy until the game shows its player
+    who_->setIcon(PlayerPicture(0)); // the schoolboy until the game shows its player
     FormCreate();
 }
 
@@ -164,7 +168,7 @@ void TMainForm::BuildPlayerControls()
     who_->resize(kWhoSize.width, kWhoSize.height);
     who_->setText("我做题");
     who_->setToolTip("换另一个人");
-    who_->setFont(PixelFont("Arial", 29));
+    who_->setFont(PixelFont("Arial", kWhoFontPixels));
     who_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     who_->setIconSize(QSize(125, 148));
     who_->setStyleSheet(flatWhite);
@@ -264,6 +268,7 @@ void TMainForm::StartGame()
     gameState_->Sound().Play(anWoolly, akThink);
     gameState_->SetPlayerIndex(0);
     RefreshPlayer();
+    ReturnFreeMemory(); // what loading the pictures and voices left behind
     if (gameState_->CurrentEngine == nullptr)
         throw AppError(kNothingToPractise);
 }

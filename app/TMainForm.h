@@ -11,6 +11,7 @@
 class QDialog;
 class QFrame;
 class QLabel;
+class QPixmap;
 class QTimer;
 class QToolButton;
 
@@ -63,6 +64,7 @@ private:
     void BuildAnswerPanel();
     void BuildPlayerControls();
     void BuildCommandButtons();
+    static QPixmap PlayerPicture(size_t index);
 
     QFrame* answerPanel_ = nullptr;
     std::vector<QToolButton*> numberButtons_;
@@ -80,7 +82,9 @@ private:
     QToolButton* reportButton_ = nullptr;   // SpeedButton3
     QTimer* timer1_ = nullptr;
     QTimer* timer2_ = nullptr;
-    std::vector<QPixmap> imageList1_; // the player pictures, 135 x 160
+    // The player pictures, 135 x 160, drawn when shown: one at a time is
+    // ever on the button.
+    static const std::vector<const char*> kImageList1;
     QDialog* setForm_ = nullptr;
     QDialog* aboutForm_ = nullptr;
 

@@ -4,6 +4,8 @@
 #include "app/TMainForm.h"
 
 #include "animation/TAnimation.h"
+#include "app/FitText.h"
+#include "app/MainLayout.h"
 #include "app/UiPictures.h"
 #include "common/TAlgo.h"
 #include "common/WaitMs.h"
@@ -129,7 +131,7 @@ void TMainForm::WhoClick()
     if (!gameState_)
         return;
     uint32_t next = gameState_->PlayerIndex() + 1;
-    if (next >= imageList1_.size())
+    if (next >= kImageList1.size())
         next = 0;
     if (next == 1)
         next = 2; // index 1 is the child as well, who is index 0
@@ -144,9 +146,14 @@ void TMainForm::RefreshPlayer()
     gameState_->LoadLedger();
     const uint32_t index = gameState_->PlayerIndex();
     const size_t picture = index <= 1 ? size_t(gameState_->Children) : size_t(index);
-    if (picture < imageList1_.size())
-        who_->setIcon(imageList1_[picture]);
-    who_->setText(FromGbk(gameState_->PlayerName()) + "做题");
+    if (picture < kImageList1.size())
+        who_->setIcon(PlayerPicture(picture));
+    // A long name takes a smaller font rather than being cut in the middle.
+    const QString caption = FromGbk(gameState_->PlayerName()) + "做题";
+    QFont largest = who_->font();
+    largest.setPixelSize(kWhoFontPixels);
+    who_->setFont(FontToFit(largest, caption, who_->width() - 2 * kWhoTextMargin));
+    who_->setText(caption);
     who_->repaint();
     ShowCoins();
     if (gameState_->PlayerName() == ToGbk("我") && gameState_->PlayerBigCoins() > 2 && hintButton_->isHidden()) {

@@ -1,18 +1,20 @@
+#include "app/Application.h"
 #include "app/DataFolders.h"
 #include "app/ParentReport.h"
 #include "app/TMainForm.h"
 #include "common/AppDir.h"
 #include "platform/ErrorBox.h"
+#include "platform/Memory.h"
 #include "settings/TAboutForm.h"
 #include "settings/TSetForm.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QScreen>
 #include <QStandardPaths>
 
 int main(int argc, char** argv)
 {
+    SetUpHeap();
     QApplication app(argc, argv);
     // The user's data folder is named after the program: ~/.local/share/suanshu.
     QCoreApplication::setApplicationName(QStringLiteral("suanshu"));
@@ -23,8 +25,7 @@ int main(int argc, char** argv)
     SetShippedDir(folders.shipped);
     const QString exeDir = QCoreApplication::applicationDirPath() + '/';
     SetReportLibraryFolder((folders.installed ? exeDir + SUANSHU_REPORT_FROM_EXE "/" : exeDir).toStdString());
-    QApplication::setApplicationDisplayName(QString::fromUtf8(kAppTitle));
-    QApplication::setWindowIcon(QIcon(":/ui/app_icon.svg"));
+    SetUpApplication();
     // Without a folder of its own the game goes on as with missing settings.
     Guarded([&] { PrepareDataFolder(folders); });
 

@@ -16,8 +16,8 @@ class AudioVoice;
 // so its positions run as if it sounded.
 class AudioClip {
 public:
-    // Throws AppError with the decoder's description when the file is missing
-    // or unreadable.
+    // Throws AppError naming the path, then the decoder's description, when
+    // the file is missing or unreadable.
     explicit AudioClip(const std::string& path);
     ~AudioClip();
     AudioClip(const AudioClip&) = delete;

@@ -162,6 +162,14 @@ void Bitmap::TextOut(int x, int y, const std::string& text)
     }
 }
 
+TextSpan Bitmap::MeasureText(const std::string& text) const
+{
+    if (text.empty())
+        return {};
+    const TextMask& mask = MaskOf(fontName_, fontPoints_, text);
+    return {mask.inkLeft, mask.inkRight, mask.advance};
+}
+
 void Bitmap::CopyRect(int dx, int dy, const Bitmap& source, int sx, int sy, int w, int h)
 {
     // Clip against the source, then against the destination.

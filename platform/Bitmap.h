@@ -18,6 +18,13 @@ struct Point {
     int x = 0, y = 0;
 };
 
+// Where a text puts ink across, relative to its left edge: the first inked
+// column and one past the last (equal when it has none), and how far the pen
+// moves over it.
+struct TextSpan {
+    int inkLeft = 0, inkRight = 0, advance = 0;
+};
+
 struct PixelRect {
     int left = 0, top = 0, width = 0, height = 0;
 };
@@ -54,6 +61,8 @@ public:
     void Polyline(const std::vector<Point>& points);
     // UTF-8 text in the current font, its top-left corner at (x, y).
     void TextOut(int x, int y, const std::string& text);
+    // The span of `text` in the current font, as TextOut would draw it.
+    TextSpan MeasureText(const std::string& text) const;
 
     // Copies w x h pixels of `source` at (sx, sy) to (dx, dy); what falls
     // outside either picture is left out.

@@ -1,6 +1,9 @@
 #pragma once
 
 // Maps the typefaces the game names to the free ones installed with it:
-// "Comic Sans MS" to Comic Neue, "Arial" to Liberation Sans. Safe to call
-// more than once.
+// "Comic Sans MS" to Comic Neue, "Arial" to Liberation Sans. Chinese in
+// either comes from the game's own Han faces (the system's Noto Sans CJK SC
+// cut to the characters of the game's texts, built in); a character beyond
+// them falls back to the system's faces, which are then loaded for it.
+// Needs the application object; safe to call more than once.
 void RegisterFontStandIns();

@@ -13,12 +13,19 @@ struct SndFileCloser {
 };
 using SndFilePtr = std::unique_ptr<SNDFILE, SndFileCloser>;
 
+// The message names the file first, so a parent knows which clip to mend,
+// then gives the decoder's own words.
+[[noreturn]] void ThrowClipError(const std::string& path, const char* words)
+{
+    throw AppError(path + ": " + words);
+}
+
 // `file` is null for a failed sf_open, whose description the library keeps aside.
-[[noreturn]] void ThrowDecoderError(SNDFILE* file)
+[[noreturn]] void ThrowDecoderError(const std::string& path, SNDFILE* file)
 {
     const bool described = sf_error(file) != SF_ERR_NO_ERROR;
     const char* text = sf_strerror(file);
-    throw AppError(described && text && *text ? text : "Unknown error code");
+    ThrowClipError(path, described && text && *text ? text : "Unknown error code");
 }
 
 } // namespace
@@ -28,9 +35,9 @@ MonoPcm LoadMonoPcm(const std::string& path)
     SF_INFO info{};
     SndFilePtr file(sf_open(path.c_str(), SFM_READ, &info));
     if (!file)
-        ThrowDecoderError(nullptr);
+        ThrowDecoderError(path, nullptr);
     if (info.channels < 1 || info.samplerate < 1)
-        throw AppError("Unknown error code");
+        ThrowClipError(path, "Unknown error code");
 
     MonoPcm pcm;
     pcm.Rate = uint32_t(info.samplerate);
@@ -49,6 +56,6 @@ MonoPcm LoadMonoPcm(const std::string& path)
         }
     }
     if (sf_error(file.get()) != SF_ERR_NO_ERROR)
-        ThrowDecoderError(file.get());
+        ThrowDecoderError(path, file.get());
     return pcm;
 }

@@ -10,7 +10,7 @@ struct MonoPcm {
     uint32_t Rate = 0; // samples per second
 };
 
-// Reads and decodes the file at `path`. Throws AppError with the decoder's
-// description of the failure ("Unknown error code" when it gives none) when
-// the file is missing or unreadable.
+// Reads and decodes the file at `path`. Throws AppError when the file is
+// missing or unreadable: "<path>: " and the decoder's description of the
+// failure ("Unknown error code" when it gives none).
 MonoPcm LoadMonoPcm(const std::string& path);

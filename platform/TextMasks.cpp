@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 
@@ -16,6 +17,24 @@ using MaskKey = std::tuple<std::string, int, std::string>;
 // Texts on the board are few (digits, signs, notes); the bound only guards
 // against a caller that draws ever new texts.
 constexpr size_t kMaxMasks = 512;
+
+void FindInk(TextMask& mask)
+{
+    int first = mask.shape.width();
+    int end = 0;
+    for (int y = 0; y < mask.shape.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(mask.shape.constScanLine(y));
+        for (int x = 0; x < mask.shape.width(); ++x)
+            if (qAlpha(row[x]) != 0) {
+                first = std::min(first, x);
+                end = std::max(end, x + 1);
+            }
+    }
+    if (first < end) {
+        mask.inkLeft = mask.left + first;
+        mask.inkRight = mask.left + end;
+    }
+}
 
 TextMask Render(const std::string& family, int points, const std::string& text)
 {
@@ -33,10 +52,14 @@ TextMask Render(const std::string& family, int points, const std::string& text)
     mask.shape.fill(Qt::transparent);
     mask.left = bounds.left();
     mask.top = metrics.ascent() + bounds.top();
-    QPainter painter(&mask.shape);
-    painter.setFont(font);
-    painter.setPen(Qt::white);
-    painter.drawText(-bounds.left(), -bounds.top(), shown);
+    mask.advance = metrics.horizontalAdvance(shown);
+    {
+        QPainter painter(&mask.shape);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.drawText(-bounds.left(), -bounds.top(), shown);
+    }
+    FindInk(mask);
     return mask;
 }
 

@@ -11,6 +11,9 @@ struct TextMask {
     QImage shape;   // white where the text is, transparent elsewhere
     int left = 0;   // where the shape's top-left corner goes, relative to
     int top = 0;    // the text's top-left corner
+    int inkLeft = 0;  // the first column with ink and one past the last,
+    int inkRight = 0; // relative to the text's left edge; equal when none
+    int advance = 0;  // how far the pen moves over the text
 };
 
 // The mask of `text` (UTF-8) in `family` at `points` (96 dots an inch),

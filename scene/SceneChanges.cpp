@@ -53,7 +53,7 @@ const std::vector<PixelRect>& SceneChanges::Collect()
     for (size_t i = 0; i < layers_.size(); ++i) {
         Drawn& drawn = drawn_[i];
         const bool wasVisible = drawn.visible;
-        const PixelRect was = wasVisible ? Where(drawn.x, drawn.y, drawn.pixels) : PixelRect{};
+        const PixelRect was = wasVisible ? PixelRect{drawn.x, drawn.y, drawn.width, drawn.height} : PixelRect{};
         const int32_t oldZ = drawn.z;
         if (!Record(drawn, *layers_[i]))
             continue;
@@ -81,15 +81,18 @@ bool SceneChanges::Record(Drawn& drawn, const SceneItem& layer)
     if (visible) {
         changed = changed || x != drawn.x || y != drawn.y || layer.Opacity != drawn.opacity
                   || layer.Graphic != drawn.graphic;
-        if (layer.Graphic->Version() != drawn.version || layer.Graphic != drawn.graphic) {
-            if (!layer.Graphic->SamePixels(drawn.pixels)) {
-                changed = true;
-                if (drawn.pixels.Width() != layer.Graphic->Width() || drawn.pixels.Height() != layer.Graphic->Height())
-                    drawn.pixels.SetSize(layer.Graphic->Width(), layer.Graphic->Height());
-                drawn.pixels.CopyRect(0, 0, *layer.Graphic, 0, 0, layer.Graphic->Width(), layer.Graphic->Height());
-            }
-            drawn.version = layer.Graphic->Version();
+        const Bitmap& graphic = *layer.Graphic;
+        if (&graphic != drawn.graphic) {
+            drawn.pixels = Bitmap(); // another picture: it counts as changed anyway
+        } else if (graphic.Version() != drawn.version && !graphic.SamePixels(drawn.pixels)) {
+            changed = true;
+            if (drawn.pixels.Width() != graphic.Width() || drawn.pixels.Height() != graphic.Height())
+                drawn.pixels.SetSize(graphic.Width(), graphic.Height());
+            drawn.pixels.CopyRect(0, 0, graphic, 0, 0, graphic.Width(), graphic.Height());
         }
+        drawn.version = graphic.Version();
+        drawn.width = graphic.Width();
+        drawn.height = graphic.Height();
     }
     drawn.visible = visible;
     drawn.x = x;

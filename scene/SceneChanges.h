@@ -27,8 +27,12 @@ private:
         bool visible = false;
         int32_t x = 0, y = 0, z = 0, opacity = 0;
         const Bitmap* graphic = nullptr;
+        int width = 0, height = 0; // of the picture drawn
         uint64_t version = 0;
-        Bitmap pixels; // a copy of what was drawn, to see through repaints
+        // A copy of what was drawn, to see through repaints; taken only once
+        // the picture is painted anew, so pictures that never change are
+        // kept once.
+        Bitmap pixels;
     };
 
     void Add(PixelRect rect);

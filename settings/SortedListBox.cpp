@@ -9,7 +9,8 @@ namespace {
 
 constexpr int kLineRole = Qt::UserRole;
 
-// Rows of one fixed height, whatever the font's line height.
+// Rows of one fixed height, whatever the font's line height, drawn without
+// the focus frame.
 class FixedHeightDelegate : public QStyledItemDelegate {
 public:
     FixedHeightDelegate(QObject* parent, int height) : QStyledItemDelegate(parent), height_(height) {}
@@ -17,6 +18,15 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         return {QStyledItemDelegate::sizeHint(option, index).width(), height_};
+    }
+
+    // No focus frame on a row: a framed row that is not selected looks
+    // chosen, yet the arrows move only a selected row.
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem unframed(option);
+        unframed.state &= ~QStyle::State_HasFocus;
+        QStyledItemDelegate::paint(painter, unframed, index);
     }
 
 private:

@@ -20,8 +20,9 @@ struct rClip {
 class TSound {
 public:
     // Opens every clip and stands it at its end, so AllFinished is true at
-    // once. Throws AppError with the decoder's description when a clip is
-    // missing or unreadable; the clips opened before it are released.
+    // once. Throws AppError naming the clip's path, then the decoder's
+    // description, when a clip is missing or unreadable; the clips opened
+    // before it are released.
     TSound();
     ~TSound();
     TSound(const TSound&) = delete;

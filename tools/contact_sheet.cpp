@@ -103,7 +103,9 @@ int main(int argc, char** argv)
                                 {left, boxTop + c.CellHeight},
                                 {left, boxTop}});
                 const rKeyFrame* key = KeyOf(a, frame);
-                cell.CopyRect(0, 0, c.Strip, frame * c.CellWidth, a.Row * c.CellHeight, c.CellWidth, c.CellHeight);
+                cell.SetBrushColor(c.Strip.Blank());
+                cell.FillRect(0, 0, c.CellWidth, c.CellHeight);
+                c.Strip.CopyRectTo(cell, 0, 0, frame * c.CellWidth, a.Row * c.CellHeight, c.CellWidth, c.CellHeight);
                 sheet.DrawTransparent(cell, left + (key ? key->OffsetX : 0), boxTop + (key ? key->OffsetY : 0));
                 const int holdMs = a.Interval + (key ? key->Delay : 0);
                 std::string caption = std::to_string(frame) + ": " + std::to_string(holdMs) + " ms";

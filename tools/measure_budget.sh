@@ -54,3 +54,5 @@ cpu_after=$(awk '{print $14 + $15}' "/proc/$game_pid/stat")
 awk -v t=$(( cpu_after - cpu_before )) -v hz="$ticks_per_second" -v s="$seconds" \
     'BEGIN { printf "CPU in play: %.2f %% of one core over %d s\n", 100 * t / hz / s, s }'
 grep -E 'VmRSS|VmHWM' "/proc/$game_pid/status" | sed 's/^/memory: /'
+echo
+"$(dirname "$0")/memory_map.sh" "$game_pid"

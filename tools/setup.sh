@@ -6,7 +6,7 @@ SUANSHU_PACKAGES=(
   qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev
   libopenal-dev libopenal1 libsndfile1-dev
   libgtest-dev libbenchmark-dev
-  fonts-comic-neue fonts-noto-cjk fonts-liberation2
+  fonts-comic-neue fonts-noto-cjk fonts-liberation2 python3-fonttools
   libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev
   desktop-file-utils appstream dpkg-dev file
 )

@@ -3,7 +3,10 @@
 
 #include "platform/Ticks.h"
 
+#include <algorithm>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -55,9 +58,33 @@ void Mark(ExpectedPicture& picture, int x)
     picture.Text(x, kAnswerRow, "?", 28, kRed);
 }
 
-void Note(ExpectedPicture& picture, int x, const char* text)
+// A note's sign and its digit, the digit at its natural place or further
+// right, so that a blank column stands between the two.
+void Note(ExpectedPicture& picture, int x, const char* mark, const char* digit)
 {
-    picture.Text(x, kNoteRow, text, 15, kRed);
+    Bitmap measure(1, 1);
+    measure.SetFontName("Comic Sans MS");
+    measure.SetFontSize(15);
+    const TextSpan sign = measure.MeasureText(mark);
+    const TextSpan number = measure.MeasureText(digit);
+    picture.Text(x, kNoteRow, mark, 15, kRed);
+    picture.Text(std::max(x + sign.advance, x + sign.inkRight + 1 - number.inkLeft), kNoteRow, digit, 15, kRed);
+}
+
+// Ink of `colour` in [left, right) x [top, bottom), column by column: the runs
+// of inked columns as {first, one past the last}.
+std::vector<std::pair<int, int>> InkRuns(const Bitmap& picture, int left, int top, int right, int bottom, Rgb colour)
+{
+    std::vector<std::pair<int, int>> runs;
+    for (int x = left; x < right; ++x) {
+        if (CountColour(picture, x, top, x + 1, bottom, colour) == 0)
+            continue;
+        if (!runs.empty() && runs.back().second == x)
+            runs.back().second = x + 1;
+        else
+            runs.emplace_back(x, x + 1);
+    }
+    return runs;
 }
 
 class BoardDrawing : public EngineTest {
@@ -89,7 +116,7 @@ TEST_F(BoardDrawing, additionInStepsFramesTheColumnAndNotesTheCarryAbove)
     ExpectedPicture expected = Problem("95", "17", "+");
     Frame(expected, 65);
     Answer(expected, 105, "2");
-    Note(expected, 65, "+1");
+    Note(expected, 65, "+", "1");
     Mark(expected, 65);
     EXPECT_TRUE(SamePicture(board_, expected));
 
@@ -181,7 +208,7 @@ TEST_F(BoardDrawing, subtractionNotesTheBorrowAboveTheLendingColumn)
     Paint(*dec);
     ExpectedPicture start = Problem("52", "48", "-");
     Frame(start, 105);
-    Note(start, 65, "借1");
+    Note(start, 65, "借", "1");
     Mark(start, 105);
     EXPECT_TRUE(SamePicture(board_, start));
 
@@ -190,9 +217,31 @@ TEST_F(BoardDrawing, subtractionNotesTheBorrowAboveTheLendingColumn)
     ExpectedPicture tens = Problem("52", "48", "-");
     Frame(tens, 65);
     Answer(tens, 105, "4");
-    Note(tens, 65, "-1");
+    Note(tens, 65, "-", "1");
     Mark(tens, 65);
     EXPECT_TRUE(SamePicture(board_, tens));
+}
+
+// The "1" of the borrow note stands clear of the wide "借": the note's red
+// ends in a run of columns exactly as wide as a "1" alone, after a blank one.
+TEST_F(BoardDrawing, theBorrowNotesDigitStandsClearOfItsSign)
+{
+    ExpectedPicture one(170, 196);
+    one.Text(65, kNoteRow, "1", 15, kRed);
+    const auto alone = InkRuns(one.Picture(), 0, 0, 170, 40, kRed);
+    ASSERT_EQ(alone.size(), 1u);
+
+    auto dec = MakeDec();
+    for (const auto& [first, second, cellX] : {std::tuple{52, 48, 65}, std::tuple{153, 57, 45}}) {
+        dec->StartProblem(first, second);
+        if (first > 100)
+            AnswerInOrder(*dec, {6});
+        Paint(*dec);
+        const auto runs = InkRuns(board_, cellX - 5, 0, cellX + 40, 24, kRed);
+        ASSERT_GE(runs.size(), 2u) << first << " - " << second;
+        EXPECT_EQ(runs.back().second - runs.back().first, alone.front().second - alone.front().first)
+            << first << " - " << second;
+    }
 }
 
 TEST_F(BoardDrawing, columnThatHasLentAndBorrowsShowsBothNotes)
@@ -205,8 +254,8 @@ TEST_F(BoardDrawing, columnThatHasLentAndBorrowsShowsBothNotes)
     ExpectedPicture expected = Problem("153", "57", "-");
     Frame(expected, 85);
     Answer(expected, 125, "6");
-    Note(expected, 85, "-1");
-    Note(expected, 45, "借1");
+    Note(expected, 85, "-", "1");
+    Note(expected, 45, "借", "1");
     Mark(expected, 85);
     EXPECT_TRUE(SamePicture(board_, expected));
     EXPECT_GT(CountColour(board_, 45, 0, 85, 22, kRed), 20);

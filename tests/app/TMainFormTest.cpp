@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QIcon>
 #include <QLabel>
+#include <QPainter>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
@@ -274,6 +275,59 @@ TEST_F(MainFormTest, theChildIsShownAsTheGirlWhenSetAndTheWebsiteButtonAtStart)
     for (int click = 0; click < 3; ++click)
         QTest::mouseClick(who, Qt::LeftButton);
     EXPECT_TRUE(shows("player_girl"));
+}
+
+namespace {
+
+// Columns of `picture` holding light pixels (text on the dark ground) in the
+// rows from `top` down: first and one past the last, {0, 0} when none.
+std::pair<int, int> LightColumns(const QImage& picture, int top)
+{
+    int first = picture.width(), end = 0;
+    for (int y = top; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qGray(picture.pixel(x, y)) > 128) {
+                first = std::min(first, x);
+                end = std::max(end, x + 1);
+            }
+    return first < end ? std::pair{first, end} : std::pair{0, 0};
+}
+
+} // namespace
+
+TEST_F(MainFormTest, aLongPlayerNameShowsWholeInASmallerFont)
+{
+    Settings(false, "2位数+1位数");
+    Ledger({Gbk("我=0,0"), Gbk("欧阳明月亮=0,0"), Gbk("爸爸=0,0"), Gbk("姐姐=0,0")});
+    Start();
+    QToolButton* who = Control("Who");
+    const int designed = who->font().pixelSize();
+    QTest::mouseClick(who, Qt::LeftButton);
+    const QString caption = QString::fromUtf8("欧阳明月亮做题");
+    ASSERT_EQ(who->text(), caption);
+    EXPECT_LT(who->font().pixelSize(), designed);
+
+    // The caption as the button paints it, below the picture, against the
+    // whole caption drawn alone in the button's font: as wide, so nothing is
+    // left out, and clear of the button's edges.
+    const QImage shown = who->grab().toImage();
+    const auto [left, right] = LightColumns(shown, who->iconSize().height() + 4);
+    QImage alone(2 * who->width(), who->height(), QImage::Format_RGB32);
+    alone.fill(Qt::black);
+    {
+        QPainter painter(&alone);
+        painter.setFont(who->font());
+        painter.setPen(Qt::white);
+        painter.drawText(10, who->height() / 2, caption);
+    }
+    const auto [aloneLeft, aloneRight] = LightColumns(alone, 0);
+    EXPECT_GE(right - left, aloneRight - aloneLeft - 1);
+    EXPECT_GT(left, 0);
+    EXPECT_LT(right, who->width());
+
+    QTest::mouseClick(who, Qt::LeftButton); // a short name gets the full size back
+    EXPECT_EQ(who->text(), "爸爸做题");
+    EXPECT_EQ(who->font().pixelSize(), designed);
 }
 
 TEST_F(MainFormTest, aLedgerThatCannotBeWrittenIsSaidButTheGameGoesOn)

@@ -2,6 +2,10 @@
 
 #include "support/TempAppDir.h"
 
+#include <QApplication>
+#include <QImage>
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 TEST(SortedListBox, linesTakeTheirPlaceInAscendingByteOrder)
@@ -78,4 +82,31 @@ TEST(SortedListBox, rowsHaveTheGivenHeight)
     list.SetLines({"a", "b"});
     EXPECT_EQ(list.visualItemRect(list.item(0)).height(), 15);
     EXPECT_EQ(list.visualItemRect(list.item(1)).top(), list.visualItemRect(list.item(0)).top() + 15);
+}
+
+// The row the keyboard stands on but that is not selected looks like every
+// other unchosen row: a framed row would look chosen while the arrows, which
+// move only a selected row, do nothing with it.
+TEST(SortedListBox, aFocusedRowThatIsNotSelectedLooksUnchosen)
+{
+    SortedListBox list(nullptr, 15);
+    list.resize(153, 145);
+    list.SetLines(GbkLines({"2位数+1位数", "2位数+2位数", "3位数+1位数"}));
+    list.show();
+    list.activateWindow();
+    list.setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
+    ASSERT_TRUE(list.hasFocus());
+
+    list.setCurrentRow(1, QItemSelectionModel::NoUpdate);
+    ASSERT_EQ(list.currentRow(), 1);
+    ASSERT_TRUE(list.selectedItems().isEmpty());
+    const QImage focused = list.grab().toImage();
+    list.setCurrentRow(-1, QItemSelectionModel::NoUpdate);
+    const QImage plain = list.grab().toImage();
+    EXPECT_EQ(focused, plain);
+
+    // A selected row still shows as chosen.
+    list.setCurrentRow(1, QItemSelectionModel::ClearAndSelect);
+    EXPECT_NE(list.grab().toImage(), plain);
 }

@@ -139,7 +139,8 @@ TEST_F(AudioClipTest, StaysAtItsEndWhenLeftAloneForLong)
     EXPECT_EQ(clip.PositionMs(), 600u);
 }
 
-TEST_F(AudioClipTest, AMissingOrUnreadableFileFailsWithTheDecodersDescription)
+// The path comes first, so the error box says which clip is missing.
+TEST_F(AudioClipTest, AMissingOrUnreadableFileFailsWithItsPathAndTheDecodersDescription)
 {
     WriteWav(dir.File("Sound", "Whole.wav"), Tone(100));
     const std::string wave = dir.ReadBytes("Sound", "Whole.wav");
@@ -161,7 +162,7 @@ TEST_F(AudioClipTest, AMissingOrUnreadableFileFailsWithTheDecodersDescription)
             AudioClip clip(dir.File("Sound", name));
             ADD_FAILURE() << c.what << ": opened";
         } catch (const AppError& error) {
-            EXPECT_STREQ(error.what(), c.message) << c.what;
+            EXPECT_EQ(error.what(), dir.File("Sound", name) + ": " + c.message) << c.what;
         }
     }
 }

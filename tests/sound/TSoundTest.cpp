@@ -121,14 +121,15 @@ TEST_F(TSoundTest, AMissingOrUnreadableClipFailsTheConstruction)
     const struct {
         const char* removed;
         const char* spoiled;
+        const char* reported; // the clip the message names
         const char* message;
     } cases[] = {
-        {"OldSheepYes.wav", nullptr, missing},
-        {"WoollyThink.wav", nullptr, missing},
-        {"WolfNo.wav", nullptr, missing},
-        {nullptr, "WoollyNo.wav", notSound},
-        {"WolfYes.wav", "OldSheepNo.wav", notSound},
-        {"WoollyYes.wav", "WolfNo.wav", missing},
+        {"OldSheepYes.wav", nullptr, "OldSheepYes.wav", missing},
+        {"WoollyThink.wav", nullptr, "WoollyThink.wav", missing},
+        {"WolfNo.wav", nullptr, "WolfNo.wav", missing},
+        {nullptr, "WoollyNo.wav", "WoollyNo.wav", notSound},
+        {"WolfYes.wav", "OldSheepNo.wav", "OldSheepNo.wav", notSound},
+        {"WoollyYes.wav", "WolfNo.wav", "WoollyYes.wav", missing},
     };
     for (const auto& c : cases) {
         WriteClips();
@@ -140,7 +141,8 @@ TEST_F(TSoundTest, AMissingOrUnreadableClipFailsTheConstruction)
             TSound sound;
             ADD_FAILURE() << "opened without " << (c.removed ? c.removed : c.spoiled);
         } catch (const AppError& error) {
-            EXPECT_STREQ(error.what(), c.message) << (c.removed ? c.removed : c.spoiled);
+            EXPECT_EQ(error.what(), dir.File("Sound", c.reported) + ": " + c.message)
+                << (c.removed ? c.removed : c.spoiled);
         }
     }
 }

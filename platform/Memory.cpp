@@ -1,0 +1,21 @@
+#include "platform/Memory.h"
+
+#include <malloc.h>
+
+namespace {
+
+// glibc's own starting value; fixing it stops the threshold from moving.
+constexpr int kLargeBlockBytes = 128 * 1024;
+
+} // namespace
+
+void SetUpHeap()
+{
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+    mallopt(M_ARENA_MAX, 1);
+}
+
+void ReturnFreeMemory()
+{
+    malloc_trim(0);
+}

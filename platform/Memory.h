@@ -1,0 +1,16 @@
+#pragma once
+
+// The process's heap. At start large pictures come and go: a character sheet
+// is read whole, then kept without its ground. glibc's malloc would raise
+// its threshold for mapping large blocks behind each one freed and place the
+// next ones in the heap, whose freed space stays resident.
+
+// Keeps every large block in a mapping of its own, returned to the system
+// when freed, and gives all threads one heap: the game's few threads (window
+// events, audio, image conversion) allocate little, and a heap each would
+// keep pages of its own. Call first thing, before any thread starts.
+void SetUpHeap();
+
+// Gives the heap's free pages back to the system: call once the start-up's
+// temporaries are gone.
+void ReturnFreeMemory();

@@ -1,0 +1,81 @@
+#include "platform/SparseBitmap.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+namespace {
+
+constexpr Rgb kKey{255, 0, 255};
+constexpr Rgb kGround{10, 20, 30};
+
+// A 12 x 7 sheet on the key colour: figures of several colours, touching
+// the edges, with gaps inside rows and an empty row.
+Bitmap Sheet()
+{
+    Bitmap sheet(12, 7);
+    sheet.SetBrushColor(kKey);
+    sheet.FillRect(0, 0, 12, 7);
+    for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 12; ++x)
+            if (y != 3 && (x + y) % 3 != 0)
+                sheet.SetPixel(x, y, Rgb{uint8_t(x * 20), uint8_t(y * 30), 99});
+    return sheet;
+}
+
+Bitmap Ground(int w, int h)
+{
+    Bitmap ground(w, h);
+    ground.SetBrushColor(kGround);
+    ground.FillRect(0, 0, w, h);
+    return ground;
+}
+
+} // namespace
+
+TEST(SparseBitmap, keepsEveryPixelButTheBlank)
+{
+    const Bitmap sheet = Sheet();
+    const SparseBitmap sparse(sheet, kKey);
+    ASSERT_EQ(sparse.Width(), 12);
+    ASSERT_EQ(sparse.Height(), 7);
+    for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 12; ++x)
+            EXPECT_EQ(sparse.Pixel(x, y), sheet.Pixel(x, y)) << x << ", " << y;
+}
+
+// Copying out of the sparse sheet onto a picture gives the picture's own
+// pixels where the sheet is blank and the sheet's elsewhere, clipped alike.
+TEST(SparseBitmap, copiesLikeTheWholePictureLeavingTheBlankOut)
+{
+    const Bitmap sheet = Sheet();
+    const SparseBitmap sparse(sheet, kKey);
+    const struct {
+        int dx, dy, sx, sy, w, h;
+    } cases[] = {
+        {0, 0, 0, 0, 12, 7},     // all of it
+        {1, 2, 4, 1, 4, 5},      // one cell
+        {-2, -1, 0, 0, 12, 7},   // hanging off the target's top left
+        {5, 4, 6, 2, 12, 7},     // off the bottom right of both
+        {0, 0, -3, -2, 6, 6},    // starting before the sheet
+        {0, 0, 12, 0, 4, 4},     // beside the sheet: nothing
+        {0, 0, 2, 2, -4, 3},     // a negative size: nothing
+        {0, 0, INT_MAX - 2, 0, 100, 3}, // far off, without overflowing
+    };
+    for (const auto& c : cases) {
+        Bitmap whole = Ground(10, 6);
+        Bitmap cut = Ground(10, 6);
+        // The whole picture's copy, with the key colour left out by hand.
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x) {
+                const long sx = long(c.sx) + x, sy = long(c.sy) + y;
+                const int tx = c.dx + x, ty = c.dy + y;
+                if (sx < 0 || sy < 0 || sx >= 12 || sy >= 7 || tx < 0 || ty < 0 || tx >= 10 || ty >= 6)
+                    continue;
+                if (sheet.Pixel(int(sx), int(sy)) != kKey)
+                    whole.SetPixel(tx, ty, sheet.Pixel(int(sx), int(sy)));
+            }
+        sparse.CopyRectTo(cut, c.dx, c.dy, c.sx, c.sy, c.w, c.h);
+        EXPECT_TRUE(cut.SamePixels(whole)) << c.dx << " " << c.dy << " " << c.sx << " " << c.sy;
+    }
+}
