@@ -4,6 +4,7 @@
 #include "platform/Fonts.h"
 #include "platform/TextMasks.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFont>
 #include <QImageReader>
@@ -67,7 +68,25 @@ Bitmap Bitmap::Load(const std::string& path)
     QFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::ReadOnly))
         throw AppError("Cannot open file " + path);
-    QImageReader reader(&file, "BMP");
+    return Read(file);
+}
+
+Bitmap Bitmap::Decode(const std::string& bytes)
+{
+    QByteArray data = QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    return Read(buffer);
+}
+
+Bitmap Bitmap::Read(QIODevice& device)
+{
+    QImageReader reader(&device, "BMP");
+    // The header's size is checked before any pixel memory is taken.
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() > kMaxSide || size.height() > kMaxSide
+        || int64_t(size.width()) * size.height() > kMaxPixels)
+        throw AppError("Bitmap image is not valid");
     QImage image = reader.read();
     if (image.isNull())
         throw AppError("Bitmap image is not valid");

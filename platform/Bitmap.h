@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+class QIODevice;
 class QPainter;
 
 struct Rgb {
@@ -41,6 +42,13 @@ public:
     // Loads a BMP file. Fails with "Cannot open file <path>" when the file
     // cannot be opened and "Bitmap image is not valid" when it is no BMP.
     static Bitmap Load(const std::string& path);
+    // The same for a BMP file's bytes in memory.
+    static Bitmap Decode(const std::string& bytes);
+
+    // No picture of the game comes near these; a header that claims more is
+    // damaged, and is refused before any pixel memory is taken.
+    static constexpr int kMaxSide = 8192;
+    static constexpr int64_t kMaxPixels = 16 * 1024 * 1024;
 
     int Width() const { return image_.width(); }
     int Height() const { return image_.height(); }
@@ -94,6 +102,7 @@ public:
 
 private:
     explicit Bitmap(QImage image);
+    static Bitmap Read(QIODevice& device);
     void Touch();
     void Polyline(const Point* points, size_t count);
 

@@ -4,6 +4,9 @@
 
 #include <sndfile.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -28,12 +31,44 @@ using SndFilePtr = std::unique_ptr<SNDFILE, SndFileCloser>;
     ThrowClipError(path, described && text && *text ? text : "Unknown error code");
 }
 
-} // namespace
+// A file of bytes in memory, read through libsndfile's virtual I/O.
+struct MemoryFile {
+    const std::string& bytes;
+    sf_count_t at = 0;
+};
 
-MonoPcm LoadMonoPcm(const std::string& path)
+MemoryFile& Memory(void* user)
 {
-    SF_INFO info{};
-    SndFilePtr file(sf_open(path.c_str(), SFM_READ, &info));
+    return *static_cast<MemoryFile*>(user);
+}
+
+SF_VIRTUAL_IO MemoryIo()
+{
+    SF_VIRTUAL_IO io{};
+    io.get_filelen = [](void* user) { return sf_count_t(Memory(user).bytes.size()); };
+    io.seek = [](sf_count_t offset, int whence, void* user) {
+        MemoryFile& file = Memory(user);
+        const sf_count_t size = sf_count_t(file.bytes.size());
+        const sf_count_t base = whence == SEEK_CUR ? file.at : whence == SEEK_END ? size : 0;
+        file.at = std::clamp<sf_count_t>(base + offset, 0, size);
+        return file.at;
+    };
+    io.read = [](void* out, sf_count_t count, void* user) {
+        MemoryFile& file = Memory(user);
+        const sf_count_t n = std::clamp<sf_count_t>(sf_count_t(file.bytes.size()) - file.at, 0, count);
+        std::memcpy(out, file.bytes.data() + file.at, size_t(n));
+        file.at += n;
+        return n;
+    };
+    io.write = [](const void*, sf_count_t, void*) { return sf_count_t(0); };
+    io.tell = [](void* user) { return Memory(user).at; };
+    return io;
+}
+
+// `path` names the file in messages.
+MonoPcm ReadAll(SNDFILE* opened, const SF_INFO& info, const std::string& path)
+{
+    SndFilePtr file(opened);
     if (!file)
         ThrowDecoderError(path, nullptr);
     if (info.channels < 1 || info.samplerate < 1)
@@ -58,4 +93,22 @@ MonoPcm LoadMonoPcm(const std::string& path)
     if (sf_error(file.get()) != SF_ERR_NO_ERROR)
         ThrowDecoderError(path, file.get());
     return pcm;
+}
+
+} // namespace
+
+MonoPcm LoadMonoPcm(const std::string& path)
+{
+    SF_INFO info{};
+    SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
+    return ReadAll(file, info, path);
+}
+
+MonoPcm DecodeMonoPcm(const std::string& bytes, const std::string& name)
+{
+    SF_INFO info{};
+    SF_VIRTUAL_IO io = MemoryIo();
+    MemoryFile memory{bytes};
+    SNDFILE* file = sf_open_virtual(&io, SFM_READ, &info, &memory);
+    return ReadAll(file, info, name);
 }

@@ -14,3 +14,6 @@ struct MonoPcm {
 // missing or unreadable: "<path>: " and the decoder's description of the
 // failure ("Unknown error code" when it gives none).
 MonoPcm LoadMonoPcm(const std::string& path);
+// The same for a sound file's bytes in memory; `name` stands for the file
+// in messages.
+MonoPcm DecodeMonoPcm(const std::string& bytes, const std::string& name);

@@ -24,18 +24,22 @@ QString PathName(const std::string& path)
 
 } // namespace
 
-Lines SplitLines(const std::string& raw)
+Lines SplitLines(const std::string& raw, NulByte nul)
 {
-    const std::string bytes = raw.substr(0, raw.find('\0'));
+    const std::string bytes = nul == NulByte::EndsText ? raw.substr(0, raw.find('\0')) : raw;
     Lines lines;
     size_t start = 0;
     size_t i = 0;
+    bool afterNul = false; // the line being read began right after a NUL
     while (i < bytes.size()) {
         const char c = bytes[i];
-        if (c == '\r' || c == '\n') {
-            lines.push_back(bytes.substr(start, i - start));
+        if (c == '\r' || c == '\n' || c == '\0') {
+            const bool empty = i == start;
+            if (!(empty && (afterNul || c == '\0')))
+                lines.push_back(bytes.substr(start, i - start));
             i += (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ? 2 : 1;
             start = i;
+            afterNul = c == '\0';
         } else {
             ++i;
         }
@@ -45,13 +49,18 @@ Lines SplitLines(const std::string& raw)
     return lines;
 }
 
-Lines LoadLines(const std::string& path)
+std::string LoadBytes(const std::string& path)
 {
     QFile file(PathName(path));
     if (!file.open(QIODevice::ReadOnly))
         throw AppError("Cannot open file " + path);
     const QByteArray bytes = file.readAll();
-    return SplitLines(std::string(bytes.constData(), size_t(bytes.size())));
+    return std::string(bytes.constData(), size_t(bytes.size()));
+}
+
+Lines LoadLines(const std::string& path, NulByte nul)
+{
+    return SplitLines(LoadBytes(path), nul);
 }
 
 void SaveLines(const std::string& path, const Lines& lines)

@@ -52,6 +52,40 @@ TEST(Bitmap, loadsABmpWithItsSizeAndPixels)
     EXPECT_EQ(b.Pixel(2, 1), (Rgb{200, 100, 50}));
 }
 
+TEST(Bitmap, decodesTheBytesOfABmpAsLoadReadsTheFile)
+{
+    TempAppDir dir;
+    QImage image(3, 2, QImage::Format_RGB32);
+    image.fill(QColor(10, 20, 30));
+    image.setPixel(2, 1, qRgb(200, 100, 50));
+    image.save(QString::fromStdString(dir.File("Pictures", "small.bmp")), "BMP");
+    const Bitmap b = Bitmap::Decode(dir.ReadBytes("Pictures", "small.bmp"));
+    EXPECT_TRUE(b.SamePixels(Bitmap::Load(dir.File("Pictures", "small.bmp"))));
+    EXPECT_EQ(b.Pixel(2, 1), (Rgb{200, 100, 50}));
+    EXPECT_EQ(ErrorOf([] { Bitmap::Decode(""); }), "Bitmap image is not valid");
+}
+
+// A header's size alone, with hardly any pixels behind it, would make the
+// reader take that much memory.
+TEST(Bitmap, aPictureBeyondTheSizeLimitIsRefused)
+{
+    const auto header = [](int32_t width, int32_t height) {
+        std::string bytes = "BM";
+        const auto put = [&](uint32_t value, int size) {
+            for (int i = 0; i < size; ++i)
+                bytes += char((value >> (8 * i)) & 0xFF);
+        };
+        put(54 + 16, 4), put(0, 4), put(54, 4);                               // file header
+        put(40, 4), put(uint32_t(width), 4), put(uint32_t(height), 4), put(1, 2), put(24, 2);
+        put(0, 4), put(16, 4), put(2835, 4), put(2835, 4), put(0, 4), put(0, 4); // info header
+        return bytes + std::string(16, '\0');
+    };
+    EXPECT_EQ(ErrorOf([&] { Bitmap::Decode(header(30000, 30000)); }), "Bitmap image is not valid");
+    EXPECT_EQ(ErrorOf([&] { Bitmap::Decode(header(Bitmap::kMaxSide + 1, 1)); }), "Bitmap image is not valid");
+    EXPECT_EQ(ErrorOf([&] { Bitmap::Decode(header(4100, 4100)); }), "Bitmap image is not valid"); // too many pixels
+    EXPECT_EQ(Bitmap::Decode(header(2, 2)).Width(), 2);
+}
+
 TEST(Bitmap, transparentDrawLeavesOutTheBottomLeftColourAtDrawingTime)
 {
     Bitmap target = Filled(4, 4, kBlue);

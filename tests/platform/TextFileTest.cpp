@@ -28,6 +28,37 @@ TEST(TextFile, splittingFollowsTheLineRules)
         EXPECT_EQ(SplitLines(c.bytes), c.expected) << '"' << c.bytes << '"';
 }
 
+TEST(TextFile, aNulThatBreaksLinesNeverHidesTheLinesAfterIt)
+{
+    using namespace std::string_literals;
+    const struct {
+        std::string bytes;
+        Lines expected;
+    } cases[] = {
+        {"a\0b"s, {"a", "b"}},
+        {"a\0\r\nb\r\n"s, {"a", "b"}},     // a NUL beside a break adds no empty line
+        {"a\r\n\0b\r\n"s, {"a", "b"}},
+        {"a\r\n\0\0\0\0"s, {"a"}},         // a zero-filled end
+        {"\0a\r\n\r\nb"s, {"a", "", "b"}}, // an empty line between breaks stays
+        {"a\r\n\r\n\0b"s, {"a", "", "b"}},
+        {"\0"s, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SplitLines(c.bytes, NulByte::BreaksLine), c.expected) << '"' << c.bytes << '"';
+}
+
+TEST(TextFile, loadingKeepsEveryByte)
+{
+    TempAppDir dir;
+    const std::string bytes("a\0\xff\r", 4);
+    dir.WriteBytes("Set", "x.dat", bytes);
+    EXPECT_EQ(LoadBytes(dir.File("Set", "x.dat")), bytes);
+    EXPECT_EQ(LoadLines(dir.File("Set", "x.dat"), NulByte::BreaksLine), (Lines{"a", "\xff"}));
+    EXPECT_EQ(LoadLines(dir.File("Set", "x.dat")), (Lines{"a"}));
+    const std::string missing = dir.File("Set", "missing.dat");
+    EXPECT_EQ(ErrorOf([&] { LoadBytes(missing); }), "Cannot open file " + missing);
+}
+
 TEST(TextFile, writesEveryLineWithCrLfAndReadsItBack)
 {
     TempAppDir dir;

@@ -1,8 +1,10 @@
 #include "platform/AudioClip.h"
 
 #include "platform/AppError.h"
+#include "platform/MonoPcm.h"
 #include "platform/Ticks.h"
 #include "sound/WavFile.h"
+#include "support/ErrorOf.h"
 #include "support/TempAppDir.h"
 
 #include <gtest/gtest.h>
@@ -168,3 +170,18 @@ TEST_F(AudioClipTest, AMissingOrUnreadableFileFailsWithItsPathAndTheDecodersDesc
 }
 
 } // namespace
+
+TEST(MonoPcm, decodesBytesInMemoryAsFromTheFile)
+{
+    TempAppDir dir;
+    WavData stereo{8000, 2, {100, 300, -50, -150, 7, 9}};
+    WriteWav(dir.File("Sound", "Stereo.wav"), stereo);
+    const std::string bytes = dir.ReadBytes("Sound", "Stereo.wav");
+    const MonoPcm decoded = DecodeMonoPcm(bytes, "Stereo.wav");
+    EXPECT_EQ(decoded.Rate, 8000u);
+    EXPECT_EQ(decoded.Samples, (std::vector<int16_t>{200, -100, 8}));
+    EXPECT_EQ(decoded.Samples, LoadMonoPcm(dir.File("Sound", "Stereo.wav")).Samples);
+    EXPECT_EQ(ErrorOf([&] { DecodeMonoPcm("not a wave", "Bad.wav"); }), "Bad.wav: Format not recognised.");
+    for (const std::string& bad : {std::string(), bytes.substr(0, 36)})
+        EXPECT_THROW(DecodeMonoPcm(bad, "Bad.wav"), AppError);
+}
