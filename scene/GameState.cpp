@@ -18,18 +18,10 @@ constexpr int32_t kEngineCount = 2;
 void TMainClass::LoadBasicSettings()
 {
     using namespace SettingsFiles;
-    const Lines lines = LoadLines(SetPath(kBasic));
-    Children = SwitchOn(LineAt(lines, kChildrenLine)) ? 1 : 0;
-    AlgList.clear();
-    for (const std::string& entry : AlgEntries(LineAt(lines, kAlgLine))) {
-        // Only engine numbers that exist count; a line without one means addition.
-        const int32_t engine = LenientInt(entry);
-        if (engine >= 0 && engine < kEngineCount)
-            AlgList.push_back(engine);
-    }
-    if (AlgList.empty())
-        AlgList.push_back(0);
-    HintEnabled = SwitchOn(LineAt(lines, kHintLine));
+    GameSwitches switches = ReadGameSwitches(LoadLines(SetPath(kBasic)), kEngineCount);
+    Children = switches.children;
+    AlgList = std::move(switches.algList);
+    HintEnabled = switches.hintEnabled;
 }
 
 void TMainClass::ReloadEngineSettings()
@@ -58,7 +50,7 @@ void TMainClass::ChooseEngine()
 
 void TMainClass::LoadLedger()
 {
-    players_ = ParseLedger(LoadLines(SettingsFiles::SetPath(SettingsFiles::kMoney)));
+    players_ = ParseLedger(LoadLines(SettingsFiles::SetPath(SettingsFiles::kMoney), NulByte::BreaksLine));
 }
 
 void TMainClass::SaveLedger()

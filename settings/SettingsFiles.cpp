@@ -1,6 +1,7 @@
 #include "settings/SettingsFiles.h"
 
 #include "common/AppDir.h"
+#include "platform/Numbers.h"
 
 namespace SettingsFiles {
 
@@ -22,13 +23,33 @@ std::vector<std::string> AlgEntries(const std::string& line)
     while (!rest.empty()) {
         const size_t comma = rest.find(',');
         if (comma == std::string::npos) {
-            entries.emplace_back();
+            entries.push_back(rest);
             break;
         }
         entries.push_back(rest.substr(0, comma));
         rest.erase(0, comma + 1);
     }
     return entries;
+}
+
+GameSwitches ReadGameSwitches(const Lines& basic, int32_t engineCount)
+{
+    GameSwitches switches;
+    switches.children = SwitchOn(LineAt(basic, kChildrenLine)) ? 1 : 0;
+    for (const std::string& entry : AlgEntries(LineAt(basic, kAlgLine))) {
+        const int32_t engine = LenientInt(entry);
+        if (engine >= 0 && engine < engineCount)
+            switches.algList.push_back(engine);
+    }
+    if (switches.algList.empty())
+        switches.algList.push_back(0);
+    switches.hintEnabled = SwitchOn(LineAt(basic, kHintLine));
+    return switches;
+}
+
+EngineSwitches ReadEngineSwitches(const Lines& basic)
+{
+    return {SwitchOn(LineAt(basic, kHintLine)), SwitchOn(LineAt(basic, kMultiStepLine))};
 }
 
 Lines BasicLines(const BasicChoices& choices)

@@ -2,7 +2,9 @@
 
 #include "platform/TextFile.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 // The settings files in Set/ beside the executable. Each file has one spelling
 // of its name, used by every reader and writer.
@@ -28,9 +30,25 @@ std::string SetPath(const char* file);
 bool SwitchOn(const std::string& line);
 
 // The entries of an Alg line: the text after its first "=", cut at each ",".
-// A last entry without its "," is the empty text before the missing comma,
-// and ends the list.
+// A last entry without its "," (a hand edit) still counts.
 std::vector<std::string> AlgEntries(const std::string& line);
+
+// What the game state takes from Basic.dat (lines 0 to 2). Alg entries are
+// lenient numbers; those naming no engine below `engineCount` are passed
+// over, and a list left empty means addition.
+struct GameSwitches {
+    int32_t children = 0;
+    std::vector<int32_t> algList;
+    bool hintEnabled = true;
+};
+GameSwitches ReadGameSwitches(const Lines& basic, int32_t engineCount);
+
+// What the problem engines take from Basic.dat (lines 2 and 3).
+struct EngineSwitches {
+    bool hintOn = false;
+    bool multiStepOn = false;
+};
+EngineSwitches ReadEngineSwitches(const Lines& basic);
 
 // What the settings dialog chooses, as Basic.dat stores it.
 struct BasicChoices {

@@ -236,18 +236,27 @@ void TSetForm::BindHandlers()
 
 void TSetForm::FormShow()
 {
+    LoadSettings([](const char* file) { return LoadLines(SetPath(file)); });
+}
+
+void TSetForm::LoadSettings(const SettingsReader& readFile)
+{
     CheckBox1->setChecked(false);
     CheckBox2->setChecked(false);
-    LoadBasicFile();
-    ListBox1->SetLines(LoadLines(SetPath(kAddItem)));
-    ListBox2->SetLines(LoadLines(SetPath(kAddSet)));
-    ListBox3->SetLines(LoadLines(SetPath(kDecItem)));
-    ListBox4->SetLines(LoadLines(SetPath(kDecSet)));
+    LoadBasicLines(readFile(kBasic));
+    ListBox1->SetLines(readFile(kAddItem));
+    ListBox2->SetLines(readFile(kAddSet));
+    ListBox3->SetLines(readFile(kDecItem));
+    ListBox4->SetLines(readFile(kDecSet));
 }
 
 void TSetForm::LoadBasicFile()
 {
-    const Lines lines = LoadLines(SetPath(kBasic));
+    LoadBasicLines(LoadLines(SetPath(kBasic)));
+}
+
+void TSetForm::LoadBasicLines(const Lines& lines)
+{
     if (SwitchOn(LineAt(lines, kChildrenLine)))
         RadioButton2->setChecked(true);
     else

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/TextFile.h"
 #include "settings/DialogForm.h"
+
+#include <functional>
 
 class QCheckBox;
 class QGroupBox;
@@ -31,6 +34,11 @@ public:
     void LoadBasicFile();
     void SaveBasicFile();
 
+    // What FormShow does, reading each settings file (named as in Set/)
+    // through `readFile`; an error it throws ends the loading there.
+    using SettingsReader = std::function<Lines(const char* file)>;
+    void LoadSettings(const SettingsReader& readFile);
+
 protected:
     void FormShow() override;
 
@@ -41,6 +49,7 @@ private:
     void CreateButtons();
     void SetTabOrder();
     void BindHandlers();
+    void LoadBasicLines(const Lines& lines);
 
     QGroupBox* GroupBox1 = nullptr;
     QLabel* Label1 = nullptr;

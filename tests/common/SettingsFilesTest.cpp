@@ -18,8 +18,9 @@ TEST(SettingsFiles, algEntriesAreCutAtEachComma)
     EXPECT_EQ(AlgEntries("Alg=0,1,"), (std::vector<std::string>{"0", "1"}));
     EXPECT_EQ(AlgEntries("Alg=1,"), (std::vector<std::string>{"1"}));
     EXPECT_EQ(AlgEntries("Alg="), (std::vector<std::string>{}));
-    // A last entry without its comma reads as the empty text, and ends the list.
-    EXPECT_EQ(AlgEntries("Alg=0,1"), (std::vector<std::string>{"0", ""}));
+    // A last entry without its comma still counts.
+    EXPECT_EQ(AlgEntries("Alg=0,1"), (std::vector<std::string>{"0", "1"}));
+    EXPECT_EQ(AlgEntries("Alg=1"), (std::vector<std::string>{"1"}));
     EXPECT_EQ(AlgEntries("0,0,1,"), (std::vector<std::string>{"0", "0", "1"}));
 }
 

@@ -78,7 +78,8 @@ TEST_F(GameStateTest, unusableAlgEntriesAreIgnoredAndNoneMeansAddition)
         std::vector<int32_t> expected;
     } cases[] = {
         {"Alg=0,1,", {0, 1}}, {"Alg=0,0,1,", {0, 0, 1}}, {"Alg=5,1,", {1}},
-        {"Alg=", {0}},        {"Alg=-1,", {0}},          {"Alg=1", {0}},
+        {"Alg=", {0}},        {"Alg=-1,", {0}},          {"Alg=1", {1}},
+        {"Alg=0,1", {0, 1}}, // a hand edit without the last comma
     };
     for (const auto& c : cases) {
         Basic(c.line);
@@ -138,6 +139,28 @@ TEST_F(GameStateTest, aShortLedgerIsCompletedAtTheNextSave)
     game->SaveLedger();
     EXPECT_EQ(dir.ReadBytes("Set", "Money.dat"),
               Gbk("一二三四五=3,45\r\n弟弟=0,0\r\n爸爸=0,0\r\n姐姐=0,0\r\n"));
+}
+
+// A damaged byte in the ledger never costs the players after it their coins.
+TEST_F(GameStateTest, aNulInTheLedgerKeepsEveryPlayer)
+{
+    using namespace std::string_literals;
+    const std::string players[] = {Gbk("我=3,45"), Gbk("弟弟=1,2"), Gbk("爸爸=7,0"), Gbk("姐姐=0,9")};
+    const std::string written = players[0] + "\r\n" + players[1] + "\r\n" + players[2] + "\r\n" + players[3] + "\r\n";
+    const std::string damaged[] = {
+        players[0] + "\0\n"s + players[1] + "\r\n" + players[2] + "\r\n" + players[3] + "\r\n", // NUL for CR
+        players[0] + "\r\n\0"s + players[1] + "\r\n" + players[2] + "\r\n" + players[3] + "\r\n",
+        written + std::string(40, '\0'), // a zero-filled end
+    };
+    for (const std::string& bytes : damaged) {
+        dir.WriteBytes("Set", "Money.dat", bytes);
+        auto game = Make();
+        game->SetPlayerIndex(4);
+        EXPECT_EQ(game->PlayerName(), Gbk("姐姐"));
+        EXPECT_EQ(game->PlayerSmallCoins(), 9);
+        game->SaveLedger();
+        EXPECT_EQ(dir.ReadBytes("Set", "Money.dat"), written);
+    }
 }
 
 TEST_F(GameStateTest, framesAreComposedAndShown)

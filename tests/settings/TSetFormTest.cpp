@@ -139,6 +139,8 @@ TEST_F(SetFormTest, openingShowsTheSwitchesOfBasicDat)
         {{"Children=10", "Alg=", "x", "MultiStep=1"}, {false, false, false, true, true}},
         // Entries in any order; an engine number without an operation is passed over.
         {{"Children=0", "Alg=1,7,0,", "Hint=1", "MultiStep=1"}, {false, true, true, true, true}},
+        // A hand edit without the last comma keeps its last operation.
+        {{"Children=0", "Alg=0,1", "Hint=0", "MultiStep=0"}, {false, true, true, false, false}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.basic[0] + " " + c.basic[1] + " " + c.basic[2] + " " + c.basic[3]);
@@ -442,8 +444,7 @@ TEST_F(SetFormTest, badBasicDatStopsLoadingWhereTheErrorArises)
         // An entry in Chinese is named in the message as it reads.
         {{"Children=1", Gbk("Alg=0,加,1,"), "Hint=0", "MultiStep=0"}, "'加' is not a valid integer value.",
          {true, true, false, true, true}},
-        // The last entry lacks its comma: the empty text before it is the entry.
-        {{"Children=0", "Alg=0,1", "Hint=0", "MultiStep=0"}, "'' is not a valid integer value.",
+        {{"Children=0", "Alg=0,x", "Hint=0", "MultiStep=0"}, "'x' is not a valid integer value.",
          {false, true, false, true, true}},
         {{}, "List index out of bounds (0)", {false, false, false, true, true}},
     };
