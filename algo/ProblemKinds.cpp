@@ -74,7 +74,12 @@ bool DigitCountsUsable(const ProblemKind& kind)
 std::vector<ProblemKind> ReadKindsFile(const std::string& path, KindSyntax syntax,
                                        const std::function<bool(const ProblemKind&)>& producible)
 {
-    const Lines lines = LoadLines(path);
+    return ParseKindLines(LoadLines(path), path, syntax, producible);
+}
+
+std::vector<ProblemKind> ParseKindLines(const Lines& lines, const std::string& path, KindSyntax syntax,
+                                        const std::function<bool(const ProblemKind&)>& producible)
+{
     std::vector<ProblemKind> kinds;
     kinds.reserve(lines.size());
     for (size_t i = 0; i < lines.size(); ++i) {

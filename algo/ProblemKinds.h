@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/TextFile.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -44,3 +46,6 @@ bool DigitCountsUsable(const ProblemKind& kind);
 // "Bad problem kind in <path>, line <n>: <line>".
 std::vector<ProblemKind> ReadKindsFile(const std::string& path, KindSyntax syntax,
                                        const std::function<bool(const ProblemKind&)>& producible);
+// The same for lines already read; `path` only names the file in the error.
+std::vector<ProblemKind> ParseKindLines(const Lines& lines, const std::string& path, KindSyntax syntax,
+                                        const std::function<bool(const ProblemKind&)>& producible);

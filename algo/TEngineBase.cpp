@@ -9,24 +9,13 @@
 #include "settings/SettingsFiles.h"
 
 #include <algorithm>
+#include <limits>
 
 using namespace BoardPalette;
 
 namespace {
 
 constexpr uint32_t kHintDelayMs = 5000;
-
-struct Switches {
-    bool hintOn = false;
-    bool multiStepOn = false;
-};
-
-Switches ReadFlags()
-{
-    const Lines basic = LoadLines(SettingsFiles::SetPath(SettingsFiles::kBasic));
-    return {SettingsFiles::SwitchOn(LineAt(basic, SettingsFiles::kHintLine)),
-            SettingsFiles::SwitchOn(LineAt(basic, SettingsFiles::kMultiStepLine))};
-}
 
 } // namespace
 
@@ -46,12 +35,18 @@ SecondRule TEngineBase::RuleFor(const ProblemKind& kind) const
     return [this, &kind](int32_t first) { return SecondOperands(kind, first); };
 }
 
+std::vector<ProblemKind> TEngineBase::ReadKinds(const Lines& lines, const std::string& path) const
+{
+    return ParseKindLines(lines, path, notation_.syntax,
+                          [this](const ProblemKind& kind) { return CountPairs(kind, RuleFor(kind)) > 0; });
+}
+
 void TEngineBase::LoadSettings()
 {
-    std::vector<ProblemKind> kinds = ReadKindsFile(
-        SettingsFiles::SetPath(notation_.kindsFile), notation_.syntax,
-        [this](const ProblemKind& kind) { return CountPairs(kind, RuleFor(kind)) > 0; });
-    const Switches switches = ReadFlags();
+    const std::string path = SettingsFiles::SetPath(notation_.kindsFile);
+    std::vector<ProblemKind> kinds = ReadKinds(LoadLines(path), path);
+    const SettingsFiles::EngineSwitches switches =
+        SettingsFiles::ReadEngineSwitches(LoadLines(SettingsFiles::SetPath(SettingsFiles::kBasic)));
     Kinds = std::move(kinds);
     HintOn = switches.hintOn;
     MultiStepOn = switches.multiStepOn;
@@ -134,7 +129,9 @@ bool TEngineBase::CheckAnswer(int32_t value)
 
 int32_t TEngineBase::Reward()
 {
-    return KindCoins + (HintOn ? 0 : 1) + (MultiStepOn ? 0 : 1);
+    // A kind line may promise any number of coins; the sum stops at the top.
+    const int64_t coins = int64_t(KindCoins) + (HintOn ? 0 : 1) + (MultiStepOn ? 0 : 1);
+    return int32_t(std::min<int64_t>(coins, std::numeric_limits<int32_t>::max()));
 }
 
 int32_t TEngineBase::FirstDigit(int32_t column) const

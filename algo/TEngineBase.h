@@ -52,6 +52,10 @@ public:
     int32_t Reward() override;
     bool HasKinds() const override { return !Kinds.empty(); }
 
+    // Kind lines read by this engine's syntax; a kind it cannot produce fails
+    // with an error naming `path` and the line.
+    std::vector<ProblemKind> ReadKinds(const Lines& lines, const std::string& path) const;
+
     // Sets the problem `first` op `second` and makes the ones column current.
     void StartProblem(int32_t first, int32_t second);
 

@@ -65,6 +65,17 @@ TEST_F(EngineSettings, rewardAddsOneCoinForEachHelpTurnedOff)
     }
 }
 
+TEST_F(EngineSettings, rewardStopsAtTheTopOfTheRange)
+{
+    WriteKinds(SettingsFiles::kAddSet, {"1位数+1位数(2147483647硬币)"});
+    WriteKinds(SettingsFiles::kDecSet, {"2位数-1位数(2147483646硬币)"});
+    WriteSwitches(false, false);
+    for (const auto& engine : Engines()) {
+        engine->NewProblem();
+        EXPECT_EQ(engine->Reward(), std::numeric_limits<int32_t>::max());
+    }
+}
+
 TEST_F(EngineSettings, freshEngineIsSolvedTakesNoAnswerAndPaintsOnlyGrey)
 {
     for (const auto& engine : Engines()) {
