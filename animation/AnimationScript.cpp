@@ -2,12 +2,14 @@
 
 #include "common/AppDir.h"
 #include "platform/AppError.h"
+#include "platform/Gbk.h"
 #include "platform/Numbers.h"
 #include "platform/TextFile.h"
 
 #include <QFileInfo>
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -30,13 +32,24 @@ constexpr std::array<std::pair<const char*, ActionKind>, 5> kActionNames{{
     {"akno", akNo},
 }};
 
-// Only A to Z: the script's other bytes (GBK) stay as they are.
+// Only A to Z: the script's other bytes (GBK) stay as they are, the second
+// byte of a double-byte character included, though it may look like a letter.
 std::string LowerAscii(std::string text)
 {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte >= 0x81 && byte <= 0xFE)
+            ++i;
+        else if (byte >= 'A' && byte <= 'Z')
+            text[i] = char(byte - 'A' + 'a');
+    }
     return text;
+}
+
+// Script text in messages, which are UTF-8.
+std::string Shown(const std::string& gbk)
+{
+    return FromGbk(gbk).toStdString();
 }
 
 template <typename Value, size_t N>
@@ -86,6 +99,11 @@ int32_t Strict(const std::string& text)
     return StrictInt(text, NumberBase::DecimalOrHex);
 }
 
+int32_t Position(const std::string& text)
+{
+    return std::clamp(Lenient(text), -kMaxPosition, kMaxPosition);
+}
+
 // "[" already taken off: frame "," offset x "," offset y "," delay "]".
 rKeyFrame ReadKey(std::string& text)
 {
@@ -93,9 +111,9 @@ rKeyFrame ReadKey(std::string& text)
     Cut cut = CutAt(text, ',');
     key.Frame = Lenient(cut.before);
     cut = CutAt(cut.after, ',');
-    key.OffsetX = Lenient(cut.before);
+    key.OffsetX = Position(cut.before);
     cut = CutAt(cut.after, ',');
-    key.OffsetY = Lenient(cut.before);
+    key.OffsetY = Position(cut.before);
     cut = CutAt(cut.after, ']');
     key.Delay = Lenient(cut.before);
     text = cut.after;
@@ -104,11 +122,13 @@ rKeyFrame ReadKey(std::string& text)
 
 class ScriptReader {
 public:
-    explicit ScriptReader(std::string path) : path_(std::move(path)) {}
-
-    CharacterList Read()
+    ScriptReader(std::string path, const PictureLoader& loadPicture)
+        : path_(std::move(path)), loadPicture_(loadPicture)
     {
-        const Lines lines = LoadLines(path_);
+    }
+
+    CharacterList Read(const Lines& lines)
+    {
         for (const std::string& line : lines) {
             ++lineNumber_;
             ReadLine(LowerAscii(line));
@@ -145,13 +165,17 @@ private:
             Current().CellWidth = Lenient(width.before);
             text = width.after;
             Current().CellHeight = Lenient(text);
+            // A character already ended has its picture to be measured against.
+            if (!open_)
+                CheckCell(Current(), lineNumber_);
+            cellLine_ = lineNumber_;
         }
         if (Contains(text, "pos=")) {
             const Cut x = CutAt(ValueOf(text), ',');
             const Cut y = CutAt(x.after, ',');
             text = y.after;
-            Current().Layer.X = Lenient(x.before);
-            Current().Layer.Y = Lenient(y.before);
+            Current().Layer.X = Position(x.before);
+            Current().Layer.Y = Position(y.before);
             Current().Layer.Z = Lenient(text);
         }
         if (Contains(text, "curact=")) {
@@ -179,6 +203,9 @@ private:
             action.Row = Strict(cut.before);
             cut = CutAt(cut.after, ',');
             action.FrameCount = Strict(cut.before);
+            if (action.FrameCount < 0 || action.FrameCount > Bitmap::kMaxSide)
+                Fail("frame count " + std::to_string(action.FrameCount) + " is not between 0 and "
+                     + std::to_string(Bitmap::kMaxSide));
             cut = CutAt(cut.after, ',');
             action.Kind = Named(ActionFromName(cut.before), "action", cut.before);
             text = cut.after;
@@ -208,7 +235,8 @@ private:
         if (!open_)
             Fail(current_ ? "\"end\" without a new \"begin\"" : "statement before the first \"begin\"");
         rAnimation& character = *open_;
-        character.Strip = SparseBitmap(Bitmap::Load(DataPath("Pictures", character.PicName)), kMagenta);
+        character.Strip = SparseBitmap(loadPicture_(character.PicName), kMagenta);
+        CheckCell(character, cellLine_);
         character.FrameBitmap = Bitmap(character.CellWidth, character.CellHeight);
         character.FrameBitmap.SetBrushColor(kMagenta);
         character.FrameBitmap.FillRect(0, 0, character.CellWidth, character.CellHeight);
@@ -216,6 +244,20 @@ private:
         character.Layer.Opacity = -1;
         characters_.push_back(std::move(open_));
         endLines_.push_back(lineNumber_);
+    }
+
+    // The frame bitmap is one cell: never larger than the picture it is cut
+    // from, whose size the picture reader bounds.
+    void CheckCell(const rAnimation& character, int line) const
+    {
+        const int32_t w = character.CellWidth;
+        const int32_t h = character.CellHeight;
+        if (w >= 0 && h >= 0 && w <= character.Strip.Width() && h <= character.Strip.Height())
+            return;
+        throw AppError(path_ + " line " + std::to_string(line) + ": the cell " + std::to_string(w) + "x"
+                       + std::to_string(h) + " does not fit the picture " + Shown(character.PicName) + " ("
+                       + std::to_string(character.Strip.Width()) + "x" + std::to_string(character.Strip.Height())
+                       + ")");
     }
 
     rAnimation& Current()
@@ -229,7 +271,7 @@ private:
     Value Named(std::optional<Value> value, const char* what, const std::string& text)
     {
         if (!value)
-            Fail(std::string("unknown ") + what + " name '" + text + "'");
+            Fail(std::string("unknown ") + what + " name '" + Shown(text) + "'");
         return *value;
     }
 
@@ -239,7 +281,9 @@ private:
     }
 
     std::string path_;
+    const PictureLoader& loadPicture_;
     int lineNumber_ = 0;
+    int cellLine_ = 0;                   // the last "cell=" line
     CharacterList characters_;
     std::vector<int> endLines_;          // the line of each character's "end"
     std::unique_ptr<rAnimation> open_;   // begun, not yet ended
@@ -262,5 +306,13 @@ CharacterList ReadAnimationScript(const std::string& path)
 {
     if (!QFileInfo::exists(QString::fromStdString(path)))
         return {};
-    return ScriptReader(path).Read();
+    // Picture names are GBK bytes like the rest of the script; paths are UTF-8.
+    return ParseAnimationScript(LoadLines(path), path, [](const std::string& picName) {
+        return Bitmap::Load(DataPath("Pictures", Shown(picName)));
+    });
+}
+
+CharacterList ParseAnimationScript(const Lines& lines, const std::string& path, const PictureLoader& loadPicture)
+{
+    return ScriptReader(path, loadPicture).Read(lines);
 }

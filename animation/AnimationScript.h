@@ -1,7 +1,9 @@
 #pragma once
 
 #include "animation/AnimationRecords.h"
+#include "platform/TextFile.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,5 +21,18 @@ std::optional<ActionKind> ActionFromName(const std::string& text);
 // characters. Fails with AppError on a bad action number ("'%s' is not a
 // valid integer value"), a picture that cannot be read, and, naming the line,
 // on an unknown character or action name, a statement before the first
-// "begin", an "end" with no block open, or a character left without actions.
+// "begin", an "end" with no block open, a character left without actions, a
+// cell larger than its picture (or negative), or a frame count beyond what a
+// picture can hold (0 to Bitmap::kMaxSide).
 CharacterList ReadAnimationScript(const std::string& path);
+
+// Loads a picture by its name in the script (GBK bytes, lower case).
+using PictureLoader = std::function<Bitmap(const std::string& picName)>;
+
+// The same for lines already read; `path` only names the file in errors.
+CharacterList ParseAnimationScript(const Lines& lines, const std::string& path, const PictureLoader& loadPicture);
+
+// Positions and key-entry offsets are held within this distance of the
+// scene's origin, so that adding them, a picture's size and the butterfly's
+// steps never leaves the range of int.
+inline constexpr int32_t kMaxPosition = 1000000;

@@ -74,6 +74,8 @@ TAnimation::TAnimation()
     LoadScript();
 }
 
+TAnimation::TAnimation(std::vector<std::unique_ptr<rAnimation>> characters) : Characters(std::move(characters)) {}
+
 TAnimation::~TAnimation() = default;
 
 void TAnimation::LoadScript()

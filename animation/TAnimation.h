@@ -14,6 +14,8 @@ public:
     // Reads the script; an error in it (or in a picture) ends the
     // construction with AppError, and what was built is released.
     TAnimation();
+    // Plays characters read elsewhere (every one with at least one action).
+    explicit TAnimation(std::vector<std::unique_ptr<rAnimation>> characters);
     ~TAnimation();
     TAnimation(const TAnimation&) = delete;
     TAnimation& operator=(const TAnimation&) = delete;

@@ -265,6 +265,71 @@ TEST_F(AnimationScript, aPictureNameContainingEndEndsTheBlockOnItsLine)
     EXPECT_EQ(ErrorOf(script), AtLine(10, "\"end\" without a new \"begin\""));
 }
 
+TEST_F(AnimationScript, aPictureNamedInChineseIsFoundAndNamedInMessages)
+{
+    // The second byte of 並 in GBK is "K", which lower-casing must leave alone.
+    for (const char* name : {"狼.bmp", "並.bmp"}) {
+        SCOPED_TRACE(name);
+        WriteStrip(name, 4, 3, 8, 6);
+        WriteScript(Block({"pic=" + Gbk(name)}));
+        const CharacterList characters = Read();
+        ASSERT_EQ(characters.size(), 1u);
+        EXPECT_EQ(characters[0]->PicName, Gbk(name));
+        EXPECT_EQ(characters[0]->Strip.Width(), 32);
+    }
+    EXPECT_EQ(ErrorOf(Block({"pic=" + Gbk("小羊.bmp")})), "Cannot open file " + dir.File("Pictures", "小羊.bmp"));
+    EXPECT_EQ(ErrorOf(Block({"name=" + Gbk("小羊")})), AtLine(8, "unknown character name '小羊'"));
+}
+
+// The strip is 32 x 18 pixels.
+TEST_F(AnimationScript, aCellLargerThanItsPictureIsRefusedWithItsLine)
+{
+    const struct {
+        const char* what;
+        Lines script;
+        std::string message;
+    } cases[] = {
+        {"a cell of 40 GB", Block({"cell=100000,100000"}), AtLine(8, "the cell 100000x100000 does not fit the picture strip.bmp (32x18)")},
+        {"one pixel too wide", Block({"cell=33,18"}), AtLine(8, "the cell 33x18 does not fit the picture strip.bmp (32x18)")},
+        {"negative", Block({"cell=-4,3"}), AtLine(8, "the cell -4x3 does not fit the picture strip.bmp (32x18)")},
+        {"after the end", [] { Lines l = Block(); l.push_back("cell=4,19"); return l; }(),
+         AtLine(9, "the cell 4x19 does not fit the picture strip.bmp (32x18)")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ErrorOf(c.script), c.message);
+    }
+    WriteScript(Block({"cell=32,18"}));
+    ASSERT_EQ(Read().size(), 1u);
+}
+
+TEST_F(AnimationScript, positionsAndOffsetsStayWhereTheSceneCanAddThem)
+{
+    WriteScript(Block({"pos=2147483647,-2147483648,2147483647",
+                       "action=0,2,akyes,100[0,2147483647,-2147483648,0][1,999999,-1000000,0]"}));
+    const CharacterList characters = Read();
+    ASSERT_EQ(characters.size(), 1u);
+    const rAnimation& wolf = *characters[0];
+    EXPECT_EQ(wolf.Layer.X, kMaxPosition);
+    EXPECT_EQ(wolf.Layer.Y, -kMaxPosition);
+    EXPECT_EQ(wolf.Layer.Z, 2147483647); // a depth is only compared
+    const std::vector<rKeyFrame>& keys = wolf.Actions[1].Keys;
+    ASSERT_EQ(keys.size(), 2u);
+    EXPECT_EQ(keys[0].OffsetX, kMaxPosition);
+    EXPECT_EQ(keys[0].OffsetY, -kMaxPosition);
+    EXPECT_EQ(keys[1].OffsetX, 999999);
+    EXPECT_EQ(keys[1].OffsetY, -kMaxPosition);
+}
+
+TEST_F(AnimationScript, aFrameCountBeyondAnyPictureIsRefused)
+{
+    EXPECT_EQ(ErrorOf(Block({"action=0,8193,akyes,100"})), AtLine(8, "frame count 8193 is not between 0 and 8192"));
+    EXPECT_EQ(ErrorOf(Block({"action=0,-2147483648,akyes,100"})),
+              AtLine(8, "frame count -2147483648 is not between 0 and 8192"));
+    WriteScript(Block({"action=0,8192,akyes,100"}));
+    EXPECT_EQ(Read().size(), 1u);
+}
+
 TEST(AnimationNames, scriptNamesMatchInAnyCaseButExactly)
 {
     const struct {

@@ -1,6 +1,7 @@
 #include "support/AllocationCounter.h"
 #include "AnimationFixture.h"
 
+#include "animation/AnimationScript.h"
 #include "animation/TAnimation.h"
 #include "platform/Random.h"
 #include "platform/Ticks.h"
@@ -376,6 +377,22 @@ TEST_F(AnimationPlayer, theButterflyStaysWithinItsBoundsAndTurnsAtThem)
     }
     EXPECT_GE(leftTurns, 2);
     EXPECT_GE(rightTurns, 2);
+}
+
+TEST_F(AnimationPlayer, aButterflyPlacedAtTheEndsOfTheRangeWandersBackWithoutOverflow)
+{
+    for (const auto& [place, heading] : {std::pair{"pos=2147483647,0,0", "curact=akright"},
+                                         std::pair{"pos=-2147483648,0,0", "curact=akleft"}}) {
+        SCOPED_TRACE(place);
+        Lines script = kButterfly;
+        script.insert(script.end() - 1, {place, heading});
+        Load(script);
+        rAnimation& butterfly = Get(anButterFly);
+        for (int i = 0; i < 200; ++i) {
+            Step();
+            ASSERT_LE(std::abs(int64_t(butterfly.Layer.X)), kMaxPosition + 50);
+        }
+    }
 }
 
 TEST_F(AnimationPlayer, updateAllocatesNothing)
