@@ -31,6 +31,14 @@ suanshu_install() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends $missing || return 1
 }
 
+# Only tools/fuzz.sh needs clang and its libFuzzer runtime; ./play and ./check
+# build with g++ alone.
+SUANSHU_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+
+suanshu_install_fuzz() {
+  suanshu_install "${SUANSHU_FUZZ_PACKAGES[@]}"
+}
+
 suanshu_build() {
   local jobs
   jobs=$(nproc 2>/dev/null || echo 2)
