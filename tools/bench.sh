@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds the game as ./play does and runs every benchmark of bench/ (never
+# run by ctest). Arguments go to each benchmark, e.g. --benchmark_filter=Frame.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source tools/setup.sh
+suanshu_install
+suanshu_build
+for source in bench/*.cpp; do
+  name=$(basename "$source" .cpp)
+  echo "== $name"
+  QT_QPA_PLATFORM=offscreen "build/bench/$name" "$@"
+done
