@@ -37,8 +37,9 @@ for name in "${targets[@]}"; do
   rm -f "$run"/crash-* "$run"/leak-* "$run"/timeout-* "$run"/oom-*
   echo "fuzzing $name for $seconds s" >&2
   start=$(date +%s)
-  # Leaks are left to the sanitize build: Qt keeps caches that look like leaks here.
-  QT_QPA_PLATFORM=offscreen "build-fuzz/fuzz/${name}_fuzz" \
+  # No leak checks, per input or at the end: Qt's font caches (fontconfig)
+  # live to the end of the process and would read as a leak.
+  ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen "build-fuzz/fuzz/${name}_fuzz" \
     -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 -detect_leaks=0 \
     -print_final_stats=1 -artifact_prefix="$run/" \
     "$run/corpus" "fuzz/corpus/$name" >"$run/log" 2>&1 || true
