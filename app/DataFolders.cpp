@@ -2,10 +2,10 @@
 
 #include "platform/AppError.h"
 #include "platform/FileSave.h"
+#include "platform/TextFile.h"
 #include "settings/SettingsFiles.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -23,11 +23,8 @@ void CopyMissing(const std::string& from, const std::string& to)
         const std::string target = to + name.toStdString();
         if (QFileInfo::exists(QString::fromStdString(target)))
             continue;
-        QFile source(shipped.filePath(name));
-        if (!source.open(QIODevice::ReadOnly))
-            throw AppError("Cannot open file " + source.fileName().toStdString());
         // A copy cut short (a full disk) must not stand as the user's file.
-        SaveFileSafely(target, source.readAll().toStdString());
+        SaveFileSafely(target, LoadBytes(shipped.filePath(name).toStdString()));
     }
 }
 

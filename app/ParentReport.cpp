@@ -3,12 +3,11 @@
 #include "common/AppDir.h"
 #include "platform/AppError.h"
 #include "platform/Gbk.h"
+#include "platform/Memory.h"
 #include "record/RecordSchema.h"
 #include "report/ReportEntry.h"
 
 #include <QLibrary>
-
-#include <malloc.h>
 
 namespace {
 
@@ -52,5 +51,5 @@ void OpenParentReport(QWidget* parent, const std::vector<PlayerRecord>& players,
     show(parent, &request);
     // The report's charts and fonts leave the heap large once it is closed;
     // hand the free part back so the game keeps its small footprint.
-    malloc_trim(0);
+    ReturnFreeMemory();
 }
