@@ -82,6 +82,9 @@ Bitmap Bitmap::Decode(const std::string& bytes)
 Bitmap Bitmap::Read(QIODevice& device)
 {
     QImageReader reader(&device, "BMP");
+    // Qt's own BMP reader only: asking every image plugin whether it reads BMP
+    // would load them all for nothing.
+    reader.setAutoDetectImageFormat(false);
     // The header's size is checked before any pixel memory is taken.
     const QSize size = reader.size();
     if (!size.isValid() || size.width() > kMaxSide || size.height() > kMaxSide
