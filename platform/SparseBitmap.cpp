@@ -1,5 +1,7 @@
 #include "platform/SparseBitmap.h"
 
+#include "platform/CopyArea.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -42,25 +44,18 @@ Rgb SparseBitmap::Pixel(int x, int y) const
 
 void SparseBitmap::CopyRectTo(Bitmap& target, int dx, int dy, int sx, int sy, int w, int h) const
 {
-    // The source columns and rows that land inside both pictures, worked out
-    // in 64 bits so that no far-off rectangle overflows.
-    const int64_t shiftX = int64_t(dx) - sx;
-    const int64_t shiftY = int64_t(dy) - sy;
-    const int left = int(std::max<int64_t>({sx, 0, -shiftX}));
-    const int right = int(std::min<int64_t>({int64_t(sx) + std::max(w, 0), width_, target.Width() - shiftX}));
-    const int top = int(std::max<int64_t>({sy, 0, -shiftY}));
-    const int bottom = int(std::min<int64_t>({int64_t(sy) + std::max(h, 0), height_, target.Height() - shiftY}));
-    for (int y = top; y < bottom; ++y) {
+    const CopyArea area = ClipCopy(dx, dy, sx, sy, w, h, width_, height_, target.Width(), target.Height());
+    for (int y = area.top; y < area.bottom; ++y) {
         uint32_t* to = nullptr;
         const uint32_t* pixel = pixels_.data() + rows_[size_t(y)].firstPixel;
         for (const Run* run = RowBegin(y); run != RowEnd(y); pixel += run->length, ++run) {
-            const int from = std::max(run->x, left);
-            const int end = std::min(run->x + run->length, right);
+            const int from = std::max(run->x, area.left);
+            const int end = std::min(run->x + run->length, area.right);
             if (from >= end)
                 continue;
             if (to == nullptr)
-                to = target.Row(int(y + shiftY));
-            std::memcpy(to + (from + shiftX), pixel + (from - run->x), size_t(end - from) * sizeof(uint32_t));
+                to = target.Row(int(y + area.shiftY));
+            std::memcpy(to + (from + area.shiftX), pixel + (from - run->x), size_t(end - from) * sizeof(uint32_t));
         }
     }
 }

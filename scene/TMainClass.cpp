@@ -25,7 +25,7 @@ constexpr int kHintSize = 100;
 
 TMainClass::TMainClass(const WindowGeometry& window, FrameSink& sink) : sink_(sink)
 {
-    background_ = Bitmap::Load(DataPath("Pictures", "Back.bmp"));
+    background_ = RunLengthBitmap(Bitmap::Load(DataPath("Pictures", "Back.bmp")));
     sceneWidth_ = background_.Width();
     sceneHeight_ = background_.Height();
     backBuffer_.SetSize(sceneWidth_, sceneHeight_);
@@ -98,7 +98,7 @@ void TMainClass::ComposeScene()
 
 void TMainClass::DrawScene(Bitmap& target, const PixelRect& area)
 {
-    target.CopyRect(area.left, area.top, background_, area.left, area.top, area.width, area.height);
+    background_.CopyRectTo(target, area.left, area.top, area.left, area.top, area.width, area.height);
     for (const SceneItem* item : sceneList_)
         DrawItem(target, *item, area);
 }

@@ -2,6 +2,7 @@
 
 #include "common/SceneItem.h"
 #include "platform/Bitmap.h"
+#include "platform/RunLengthBitmap.h"
 #include "record/PracticePlanner.h"
 #include "scene/PlayerRecord.h"
 #include "scene/SceneChanges.h"
@@ -115,7 +116,7 @@ private:
 
     // Members are released in the reverse of this order.
     Bitmap backBuffer_;
-    Bitmap background_;
+    RunLengthBitmap background_; // composed from often, and mostly flat colour
     Layer blackboard_;
     Layer problem_;     // BoardSurface, painted by the current engine
     Layer treeRight_;

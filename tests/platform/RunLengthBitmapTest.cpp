@@ -1,0 +1,83 @@
+#include "platform/RunLengthBitmap.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+namespace {
+
+// 16 x 9 scenery: a sky of two bands, a sun, grass with a few stalks, and a
+// last column of its own colour so runs end at the right edge too.
+Bitmap Scenery()
+{
+    Bitmap picture(16, 9);
+    const auto fill = [&](Rgb colour, int left, int top, int right, int bottom) {
+        picture.SetBrushColor(colour);
+        picture.FillRect(left, top, right, bottom);
+    };
+    fill({120, 180, 250}, 0, 0, 16, 3);
+    fill({150, 200, 250}, 0, 3, 16, 5);
+    fill({250, 220, 40}, 10, 1, 13, 4);
+    fill({40, 160, 60}, 0, 5, 16, 9);
+    for (int x = 1; x < 16; x += 4)
+        picture.SetPixel(x, 6, {20, 100, 30});
+    fill({90, 60, 30}, 15, 0, 16, 9);
+    return picture;
+}
+
+// Every pixel differs from its neighbour: as a photograph would.
+Bitmap Noise()
+{
+    Bitmap picture(16, 9);
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 16; ++x)
+            picture.SetPixel(x, y, Rgb{uint8_t(x * 16), uint8_t(y * 28), uint8_t((x + y) % 2 * 200)});
+    return picture;
+}
+
+Bitmap Target()
+{
+    Bitmap target(12, 7);
+    target.SetBrushColor({1, 2, 3});
+    target.FillRect(0, 0, 12, 7);
+    return target;
+}
+
+} // namespace
+
+// Whether kept as runs or as pixels, copying out of it gives what copying
+// out of the picture itself gives, clipped alike.
+TEST(RunLengthBitmap, copiesLikeThePictureItKeeps)
+{
+    const struct {
+        const char* name;
+        Bitmap picture;
+        bool asRuns;
+    } pictures[] = {{"scenery", Scenery(), true}, {"noise", Noise(), false}};
+    const struct {
+        int dx, dy, sx, sy, w, h;
+    } cases[] = {
+        {0, 0, 0, 0, 16, 9},           // all of it, cut by the target
+        {2, 1, 9, 0, 5, 5},            // around the sun
+        {0, 0, 14, 2, 2, 7},           // the last columns
+        {-3, -2, 0, 0, 16, 9},         // hanging off the target's top left
+        {4, 3, -2, -1, 6, 6},          // starting before the picture
+        {0, 0, 16, 0, 4, 4},           // beside the picture: nothing
+        {0, 0, 2, 2, -4, 3},           // a negative size: nothing
+        {0, 0, INT_MAX - 2, 0, 100, 3}, // far off, without overflowing
+        {INT_MIN + 1, 0, 0, 0, 16, 9}, // far off the other way
+    };
+    for (const auto& p : pictures) {
+        const RunLengthBitmap runs{Bitmap(p.picture)};
+        EXPECT_EQ(runs.KeptAsRuns(), p.asRuns) << p.name;
+        EXPECT_EQ(runs.Width(), 16);
+        EXPECT_EQ(runs.Height(), 9);
+        for (const auto& c : cases) {
+            Bitmap expected = Target();
+            expected.CopyRect(c.dx, c.dy, p.picture, c.sx, c.sy, c.w, c.h);
+            Bitmap copied = Target();
+            runs.CopyRectTo(copied, c.dx, c.dy, c.sx, c.sy, c.w, c.h);
+            EXPECT_TRUE(copied.SamePixels(expected)) << p.name << ": " << c.dx << " " << c.dy << " " << c.sx << " " << c.sy;
+        }
+    }
+}
