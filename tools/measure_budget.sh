@@ -8,7 +8,7 @@
 # 1024x768 Xvfb display, with the game's first settings and ledger.
 set -euo pipefail
 source "$(dirname "$0")/setup.sh"
-suanshu_install xvfb xdotool imagemagick
+suanshu_install xvfb xdotool libx11-dev
 
 build=$(realpath "${1:?usage: $0 BUILD_DIR [SECONDS]}")
 seconds=${2:-30}
@@ -32,19 +32,14 @@ export DISPLAY=$display
 for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 
 # A pixel of the sky in the scene (window 400, 40 on this screen) turns from
-# black to the picture once the first frame is painted.
-start=$(date +%s%N)
-"$run_dir/suanshu" >/dev/null 2>&1 &
-game_pid=$!
-painted=""
-for _ in $(seq 400); do
-    pixel=$(import -window root -crop 1x1+400+40 -depth 8 txt:- 2>/dev/null | tail -1 | grep -o '#[0-9A-F]\{6\}' || true)
-    if [ -n "$pixel" ] && [ "$pixel" != "#000000" ]; then
-        painted=$(( ($(date +%s%N) - start) / 1000000 ))
-        break
-    fi
-done
-echo "first painted frame: ${painted:-not seen} ms after launch (polled, so an upper bound)"
+# black to the picture once the first frame is painted; tools/first_frame
+# starts the game and reads that pixel every millisecond.
+g++ -O2 -std=c++20 "$root/tools/first_frame.cpp" -o "$run_dir/first_frame" -lX11
+(cd "$run_dir" && exec ./first_frame 400 40 ./suanshu) >"$run_dir/first_frame.txt" 2>/dev/null &
+for _ in $(seq 200); do grep -q "first painted frame" "$run_dir/first_frame.txt" && break; sleep 0.1; done
+game_pid=$(sed -n 's/^pid //p' "$run_dir/first_frame.txt")
+grep "first painted frame" "$run_dir/first_frame.txt" || echo "first painted frame: not seen"
+[ -n "$game_pid" ] || { echo "the game did not start"; exit 1; }
 
 sleep 3 # past the start-up work
 ticks_per_second=$(getconf CLK_TCK)
