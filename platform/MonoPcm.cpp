@@ -78,8 +78,10 @@ MonoPcm ReadAll(SNDFILE* opened, const SF_INFO& info, const std::string& path)
     pcm.Rate = uint32_t(info.samplerate);
     const size_t channels = size_t(info.channels);
     // Read in blocks rather than trusting the announced frame count, which a
-    // cut-off file overstates.
-    constexpr sf_count_t kBlockFrames = 4096;
+    // cut-off file overstates; a block holds the same number of samples
+    // however many channels a header announces.
+    constexpr size_t kBlockSamples = 8192;
+    const sf_count_t kBlockFrames = sf_count_t(std::max<size_t>(1, kBlockSamples / channels));
     std::vector<int16_t> block(size_t(kBlockFrames) * channels);
     sf_count_t got;
     while ((got = sf_readf_short(file.get(), block.data(), kBlockFrames)) > 0) {

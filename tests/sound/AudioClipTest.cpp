@@ -45,6 +45,7 @@ TEST_F(AudioClipTest, LengthIsTheDurationInWholeMilliseconds)
         {22050, 1, 22050, 1000},
         {8000, 1, 4004, 500},  // 500.5 ms
         {44100, 2, 44100 / 4, 250},
+        {8000, 6, 5000, 625}, // read in blocks of whole frames, the last one short
         {11025, 1, 0, 0},
     };
     for (const LengthCase& c : cases) {
