@@ -18,6 +18,7 @@ TEST(Gbk, kindLinesAndNamesRoundTripThroughTheirBytes)
 // page 936 converter does, so files written before read the same.
 TEST(Gbk, everyCharacterMatchesTheSystemConverter)
 {
+    ASSERT_TRUE(QStringDecoder("GBK").isValid()) << "Qt has no GBK converter to compare with";
     for (int lead = 0; lead <= 0xFF; ++lead) {
         for (int trail = 0; trail <= 0xFF; ++trail) {
             const char bytes[3] = {char(lead), char(trail), 'x'};
