@@ -1,6 +1,7 @@
 #include "platform/Bitmap.h"
 
 #include "platform/AppError.h"
+#include "platform/CopyArea.h"
 #include "platform/Fonts.h"
 #include "platform/TextMasks.h"
 
@@ -29,9 +30,10 @@ struct Span {
 // The part of [pos, pos + size) that lies within [0, limit), as offsets from pos.
 Span Clip(int pos, int size, int limit)
 {
-    const int from = std::max(0, -pos);
-    const int to = std::min(size, limit - pos);
-    return to > from ? Span{from, to - from} : Span{};
+    // In 64 bits, so that no far-off position overflows.
+    const int64_t from = std::max<int64_t>(0, -int64_t(pos));
+    const int64_t to = std::min<int64_t>(size, int64_t(limit) - pos);
+    return to > from ? Span{int(from), int(to - from)} : Span{};
 }
 
 } // namespace
@@ -194,17 +196,13 @@ TextSpan Bitmap::MeasureText(const std::string& text) const
 
 void Bitmap::CopyRect(int dx, int dy, const Bitmap& source, int sx, int sy, int w, int h)
 {
-    // Clip against the source, then against the destination.
-    Span xs = Clip(sx, w, source.Width());
-    Span ys = Clip(sy, h, source.Height());
-    const Span dxs = Clip(dx + xs.first, xs.length, Width());
-    const Span dys = Clip(dy + ys.first, ys.length, Height());
-    xs = {xs.first + dxs.first, dxs.length};
-    ys = {ys.first + dys.first, dys.length};
-    for (int r = 0; r < ys.length; ++r) {
-        const uint32_t* from = source.Row(sy + ys.first + r) + sx + xs.first;
-        uint32_t* to = Row(dy + ys.first + r) + dx + xs.first;
-        std::memmove(to, from, size_t(xs.length) * sizeof(uint32_t));
+    const CopyArea area = ClipCopy(dx, dy, sx, sy, w, h, source.Width(), source.Height(), Width(), Height());
+    if (area.left >= area.right)
+        return;
+    for (int y = area.top; y < area.bottom; ++y) {
+        const uint32_t* from = source.Row(y) + area.left;
+        uint32_t* to = Row(int(y + area.shiftY)) + (area.left + area.shiftX);
+        std::memmove(to, from, size_t(area.right - area.left) * sizeof(uint32_t));
     }
 }
 

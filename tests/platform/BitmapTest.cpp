@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <utility>
+
 namespace {
 
 constexpr Rgb kKey{255, 0, 255};
@@ -118,6 +121,14 @@ TEST(Bitmap, drawingAndCopyingAreClippedAtTheEdges)
     copy.CopyRect(0, 0, target, 3, 3, 2, 2); // only (3, 3) exists in the source
     EXPECT_EQ(copy.Pixel(0, 0), target.Pixel(3, 3));
     EXPECT_EQ(copy.Pixel(1, 1), kBlue);
+
+    // Far-off places copy nothing, and their sums do not overflow.
+    const Bitmap before = copy;
+    for (const auto [dx, sx] : {std::pair{INT_MIN + 1, 0}, {0, INT_MIN + 1}, {INT_MAX, 0}, {0, INT_MAX - 1}}) {
+        copy.CopyRect(dx, 0, target, sx, 0, 4, 4);
+        copy.CopyRect(0, dx, target, 0, sx, 4, 4);
+    }
+    EXPECT_TRUE(copy.SamePixels(before));
 }
 
 TEST(Bitmap, fillRectExcludesItsRightAndBottomEdges)
