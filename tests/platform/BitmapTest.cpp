@@ -1,6 +1,7 @@
 #include "platform/Bitmap.h"
 #include "platform/Fonts.h"
 #include "support/ErrorOf.h"
+#include "support/FilledBitmap.h"
 #include "support/TempAppDir.h"
 
 #include <QFont>
@@ -19,12 +20,16 @@ constexpr Rgb kKey{255, 0, 255};
 constexpr Rgb kRed{255, 0, 0};
 constexpr Rgb kBlue{0, 0, 255};
 
-Bitmap Filled(int w, int h, Rgb color)
+// A 3 x 2 BMP of one colour but for its bottom-right pixel, saved as
+// Pictures/small.bmp.
+std::string SaveSmallBmp(TempAppDir& dir)
 {
-    Bitmap b(w, h);
-    b.SetBrushColor(color);
-    b.FillRect(0, 0, w, h);
-    return b;
+    QImage image(3, 2, QImage::Format_RGB32);
+    image.fill(QColor(10, 20, 30));
+    image.setPixel(2, 1, qRgb(200, 100, 50));
+    const std::string path = dir.File("Pictures", "small.bmp");
+    image.save(QString::fromStdString(path), "BMP");
+    return path;
 }
 
 } // namespace
@@ -44,11 +49,7 @@ TEST(Bitmap, loadReportsMissingAndInvalidFiles)
 TEST(Bitmap, loadsABmpWithItsSizeAndPixels)
 {
     TempAppDir dir;
-    QImage image(3, 2, QImage::Format_RGB32);
-    image.fill(QColor(10, 20, 30));
-    image.setPixel(2, 1, qRgb(200, 100, 50));
-    image.save(QString::fromStdString(dir.File("Pictures", "small.bmp")), "BMP");
-    const Bitmap b = Bitmap::Load(dir.File("Pictures", "small.bmp"));
+    const Bitmap b = Bitmap::Load(SaveSmallBmp(dir));
     EXPECT_EQ(b.Width(), 3);
     EXPECT_EQ(b.Height(), 2);
     EXPECT_EQ(b.Pixel(0, 0), (Rgb{10, 20, 30}));
@@ -58,12 +59,9 @@ TEST(Bitmap, loadsABmpWithItsSizeAndPixels)
 TEST(Bitmap, decodesTheBytesOfABmpAsLoadReadsTheFile)
 {
     TempAppDir dir;
-    QImage image(3, 2, QImage::Format_RGB32);
-    image.fill(QColor(10, 20, 30));
-    image.setPixel(2, 1, qRgb(200, 100, 50));
-    image.save(QString::fromStdString(dir.File("Pictures", "small.bmp")), "BMP");
+    const std::string path = SaveSmallBmp(dir);
     const Bitmap b = Bitmap::Decode(dir.ReadBytes("Pictures", "small.bmp"));
-    EXPECT_TRUE(b.SamePixels(Bitmap::Load(dir.File("Pictures", "small.bmp"))));
+    EXPECT_TRUE(b.SamePixels(Bitmap::Load(path)));
     EXPECT_EQ(b.Pixel(2, 1), (Rgb{200, 100, 50}));
     EXPECT_EQ(ErrorOf([] { Bitmap::Decode(""); }), "Bitmap image is not valid");
 }
@@ -91,8 +89,8 @@ TEST(Bitmap, aPictureBeyondTheSizeLimitIsRefused)
 
 TEST(Bitmap, transparentDrawLeavesOutTheBottomLeftColourAtDrawingTime)
 {
-    Bitmap target = Filled(4, 4, kBlue);
-    Bitmap sprite = Filled(2, 2, kKey);
+    Bitmap target = FilledBitmap(4, 4, kBlue);
+    Bitmap sprite = FilledBitmap(2, 2, kKey);
     sprite.SetPixel(1, 0, kRed);
     target.DrawTransparent(sprite, 1, 1);
     EXPECT_EQ(target.Pixel(2, 1), kRed);
@@ -101,7 +99,7 @@ TEST(Bitmap, transparentDrawLeavesOutTheBottomLeftColourAtDrawingTime)
 
     // The key follows the bottom-left pixel: now red is left out, magenta drawn.
     sprite.SetPixel(0, 1, kRed);
-    Bitmap second = Filled(4, 4, kBlue);
+    Bitmap second = FilledBitmap(4, 4, kBlue);
     second.DrawTransparent(sprite, 0, 0);
     EXPECT_EQ(second.Pixel(1, 0), kBlue);
     EXPECT_EQ(second.Pixel(0, 0), kKey);
@@ -109,15 +107,15 @@ TEST(Bitmap, transparentDrawLeavesOutTheBottomLeftColourAtDrawingTime)
 
 TEST(Bitmap, drawingAndCopyingAreClippedAtTheEdges)
 {
-    Bitmap target = Filled(4, 4, kBlue);
-    Bitmap sprite = Filled(3, 3, kRed);
+    Bitmap target = FilledBitmap(4, 4, kBlue);
+    Bitmap sprite = FilledBitmap(3, 3, kRed);
     sprite.SetPixel(0, 2, kKey);
     target.DrawTransparent(sprite, -1, 2); // partly outside on the left and bottom
     EXPECT_EQ(target.Pixel(0, 2), kRed);
     EXPECT_EQ(target.Pixel(1, 3), kRed);
     EXPECT_EQ(target.Pixel(2, 2), kBlue);
 
-    Bitmap copy = Filled(2, 2, kBlue);
+    Bitmap copy = FilledBitmap(2, 2, kBlue);
     copy.CopyRect(0, 0, target, 3, 3, 2, 2); // only (3, 3) exists in the source
     EXPECT_EQ(copy.Pixel(0, 0), target.Pixel(3, 3));
     EXPECT_EQ(copy.Pixel(1, 1), kBlue);
@@ -133,7 +131,7 @@ TEST(Bitmap, drawingAndCopyingAreClippedAtTheEdges)
 
 TEST(Bitmap, fillRectExcludesItsRightAndBottomEdges)
 {
-    Bitmap b = Filled(5, 5, kBlue);
+    Bitmap b = FilledBitmap(5, 5, kBlue);
     b.SetBrushColor(kRed);
     b.FillRect(1, 1, 3, 3);
     EXPECT_EQ(b.Pixel(2, 2), kRed);
@@ -145,7 +143,7 @@ TEST(Bitmap, textIsDrawnInTheFontColourWithoutMixedEdgePixels)
 {
     constexpr Rgb grey{100, 100, 100};
     constexpr Rgb yellow{255, 255, 0};
-    Bitmap b = Filled(80, 60, grey);
+    Bitmap b = FilledBitmap(80, 60, grey);
     b.SetFontName("Comic Sans MS");
     b.SetFontSize(28);
     b.SetFontColor(yellow);
@@ -184,7 +182,7 @@ TEST(Bitmap, polylinesCoverWhatThePainterCovers)
                     points.emplace_back(p.x, p.y);
                 painter.drawPolyline(points.data(), int(points.size()));
             }
-            Bitmap drawn = Filled(20, 20, kBlue);
+            Bitmap drawn = FilledBitmap(20, 20, kBlue);
             drawn.SetPenColor(kRed);
             drawn.SetPenWidth(width);
             drawn.Polyline(shape);
@@ -224,7 +222,7 @@ TEST(Bitmap, textLandsExactlyWhereTheFontDrawsIt)
             painter.setPen(QColor(255, 255, 0));
             painter.drawText(c.x, c.y + QFontMetrics(font, &expected).ascent(), QString::fromUtf8(c.text));
         }
-        Bitmap drawn = Filled(170, 196, {100, 100, 100});
+        Bitmap drawn = FilledBitmap(170, 196, {100, 100, 100});
         drawn.SetFontName(c.family);
         drawn.SetFontSize(c.points);
         drawn.SetFontColor({255, 255, 0});

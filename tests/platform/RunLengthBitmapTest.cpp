@@ -1,4 +1,5 @@
 #include "platform/RunLengthBitmap.h"
+#include "support/FilledBitmap.h"
 
 #include <gtest/gtest.h>
 
@@ -37,10 +38,7 @@ Bitmap Noise()
 
 Bitmap Target()
 {
-    Bitmap target(12, 7);
-    target.SetBrushColor({1, 2, 3});
-    target.FillRect(0, 0, 12, 7);
-    return target;
+    return FilledBitmap(12, 7, {1, 2, 3});
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "platform/SparseBitmap.h"
+#include "support/FilledBitmap.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +14,7 @@ constexpr Rgb kGround{10, 20, 30};
 // the edges, with gaps inside rows and an empty row.
 Bitmap Sheet()
 {
-    Bitmap sheet(12, 7);
-    sheet.SetBrushColor(kKey);
-    sheet.FillRect(0, 0, 12, 7);
+    Bitmap sheet = FilledBitmap(12, 7, kKey);
     for (int y = 0; y < 7; ++y)
         for (int x = 0; x < 12; ++x)
             if (y != 3 && (x + y) % 3 != 0)
@@ -25,10 +24,7 @@ Bitmap Sheet()
 
 Bitmap Ground(int w, int h)
 {
-    Bitmap ground(w, h);
-    ground.SetBrushColor(kGround);
-    ground.FillRect(0, 0, w, h);
-    return ground;
+    return FilledBitmap(w, h, kGround);
 }
 
 } // namespace
