@@ -9,39 +9,26 @@ SparseBitmap::SparseBitmap(const Bitmap& picture, Rgb blank)
     : width_(picture.Width()), height_(picture.Height()), blank_(blank)
 {
     const uint32_t key = PackRgb(blank);
-    const auto isBlank = [key](uint32_t pixel) { return (pixel | 0xff000000u) == key; };
-    // Counted first, so that each list is taken once at its size: a sheet is
-    // megabytes, and growing lists would copy it over and over.
-    size_t runs = 0;
-    size_t pixels = 0;
-    for (int y = 0; y < height_; ++y) {
-        const uint32_t* row = picture.Row(y);
-        for (int x = 0; x < width_; ++x) {
-            if (isBlank(row[x]))
-                continue;
-            ++pixels;
-            runs += (x == 0 || isBlank(row[x - 1])) ? 1 : 0;
-        }
-    }
     rows_.reserve(size_t(height_) + 1);
-    runs_.reserve(runs);
-    pixels_.reserve(pixels);
     for (int y = 0; y < height_; ++y) {
         rows_.push_back(Row{uint32_t(runs_.size()), uint32_t(pixels_.size())});
         const uint32_t* row = picture.Row(y);
         for (int x = 0; x < width_;) {
-            if (isBlank(row[x])) {
+            if ((row[x] | 0xff000000u) == key) {
                 ++x;
                 continue;
             }
             const int start = x;
-            while (x < width_ && !isBlank(row[x]))
+            while (x < width_ && (row[x] | 0xff000000u) != key)
                 ++x;
             runs_.push_back(Run{start, x - start});
             pixels_.insert(pixels_.end(), row + start, row + x);
         }
     }
     rows_.push_back(Row{uint32_t(runs_.size()), uint32_t(pixels_.size())});
+    rows_.shrink_to_fit();
+    runs_.shrink_to_fit();
+    pixels_.shrink_to_fit();
 }
 
 Rgb SparseBitmap::Pixel(int x, int y) const
