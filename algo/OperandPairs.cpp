@@ -65,6 +65,11 @@ OperandSpan DigitSpan(int32_t digits)
     }
 }
 
+bool PairFits(const ProblemKind& kind, const SecondRule& rule, int64_t first, int64_t second)
+{
+    return DigitSpan(kind.FirstDigits).Contains(first) && SecondsFor(kind, rule, int32_t(first)).Contains(second);
+}
+
 int64_t CountPairs(const ProblemKind& kind, const SecondRule& rule)
 {
     const OperandSpan firsts = DigitSpan(kind.FirstDigits);

@@ -25,6 +25,10 @@ struct OperandPair {
     int32_t second = 0;
 };
 
+// True when `first` and `second` have the kind's digit counts and the rule
+// accepts them: a pair the engine could have drawn for the kind.
+bool PairFits(const ProblemKind& kind, const SecondRule& rule, int64_t first, int64_t second);
+
 // How many pairs of a kind's digit counts the rule accepts.
 int64_t CountPairs(const ProblemKind& kind, const SecondRule& rule);
 

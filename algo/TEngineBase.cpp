@@ -86,6 +86,13 @@ void TEngineBase::ReplayProblem(size_t kind, int32_t first, int32_t second)
         NewProblem();
         return;
     }
+    // Operands from outside (a stored problem) are set only when this
+    // engine could have drawn them for the kind; the answer row has room for
+    // no more.
+    if (!PairFits(Kinds[kind], RuleFor(Kinds[kind]), first, second)) {
+        NewProblemOfKind(kind);
+        return;
+    }
     currentKind_ = Kinds[kind];
     KindCoins = currentKind_.Coins;
     StartProblem(first, second);

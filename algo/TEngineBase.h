@@ -38,7 +38,9 @@ public:
     void NewProblem() override;
     // Sets a problem of the kind with this index, drawn as NewProblem draws.
     void NewProblemOfKind(size_t kind);
-    // Sets `first` op `second` again, as a problem of the kind with this index.
+    // Sets `first` op `second` again, as a problem of the kind with this
+    // index; a pair this engine would not draw for the kind gives a newly
+    // drawn problem of it instead.
     void ReplayProblem(size_t kind, int32_t first, int32_t second);
     void DrawProblem() override;
     // The current column is one the diagram explains and the child has made

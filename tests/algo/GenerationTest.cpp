@@ -204,3 +204,47 @@ TEST_F(Generation, everyKindOfTheFileIsPickedWithItsCoins)
     EXPECT_GT(coinsByColumns[1], 60);
     EXPECT_GT(coinsByColumns[3], 60);
 }
+
+// A stored problem is set again only when the engine could have drawn it for
+// its kind; any other pair gives a fresh problem of that kind, whose answer
+// row has room for its answer.
+TEST_F(Generation, aReplayedProblemIsSetOnlyWhenItFitsItsKind)
+{
+    WriteKinds(SettingsFiles::kAddSet, {"2位数+1位数", "1位数+1位数>10"});
+    WriteKinds(SettingsFiles::kDecSet, {"2位数-1位数"});
+    WriteSwitches(true, false);
+    auto add = MakeAdd();
+    auto dec = MakeDec();
+    struct Replay {
+        TEngineBase* engine;
+        size_t kind;
+        int32_t first;
+        int32_t second;
+        bool kept;
+    };
+    const Replay replays[] = {
+        {dec.get(), 0, 52, 8, true},   {dec.get(), 0, 10, 0, true},
+        {dec.get(), 0, 5, -1000, false}, {dec.get(), 0, 52, 60, false}, // below zero
+        {dec.get(), 0, 152, 8, false},  {dec.get(), 0, 52, 18, false},  // digit counts
+        {dec.get(), 0, -2147483647 - 1, 1, false},
+        {add.get(), 0, 35, 4, true},    {add.get(), 0, 4, 35, false},   // the larger comes first
+        {add.get(), 0, 999999, 9, false}, {add.get(), 1, 7, 8, true},
+        {add.get(), 1, 3, 4, false},    // the sum is not above 10
+    };
+    for (const Replay& r : replays) {
+        SCOPED_TRACE(::testing::Message() << r.engine->Operation() << " kind " << r.kind << ": " << r.first << ", "
+                                          << r.second);
+        r.engine->ReplayProblem(r.kind, r.first, r.second);
+        const rItem& item = r.engine->GetItem();
+        EXPECT_EQ(item.First == r.first && item.Second == r.second, r.kept);
+        const ProblemKind& kind = r.engine->GetKinds()[r.kind];
+        EXPECT_EQ(r.engine->CurrentKind(), kind);
+        EXPECT_EQ(ColumnDigits::Count(item.First), kind.FirstDigits);
+        EXPECT_EQ(ColumnDigits::Count(item.Second), kind.SecondDigits);
+        // The right whole answer is accepted and written into the row.
+        const int64_t answer = r.engine->Operation() == '+' ? int64_t(item.First) + item.Second
+                                                           : int64_t(item.First) - item.Second;
+        EXPECT_TRUE(r.engine->CheckAnswer(int32_t(answer)));
+        EXPECT_TRUE(r.engine->IsSolved());
+    }
+}
