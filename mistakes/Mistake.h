@@ -7,14 +7,16 @@
 // Chinese primary-school arithmetic.
 enum class Mistake {
     None,             // the answer was right
-    ForgotCarry,      // left out the carry from the column before
-    ExtraCarry,       // added a carry where there was none
+    ForgotCarry,      // left out the carry from the lower column, or carried nothing on
+    ExtraCarry,       // added a carry where there was none, or the carry twice
+    SumWrittenWhole,  // a column's sum of ten or more written whole under it
     ForgotBorrow,     // took the smaller digit from the larger instead of borrowing
-    BorrowNotLowered, // borrowed, but did not take the 1 off the next column
+    BorrowNotLowered, // borrowed, but did not take the 1 off the column that lent it
+    ZeroWhenShort,    // a column too small to subtract from answered 0
     WrongOperation,   // added instead of subtracting, or the other way
     OffByOne,         // one more or one less than the answer
     DigitsSwapped,    // the right digits in the wrong order
-    OtherColumn,      // the answer of another column
+    OtherColumn,      // another column's digits, or an operand out of line
     Other,
 };
 

@@ -1,9 +1,10 @@
 #include "mistakes/NameMistake.h"
 
+#include "algo/ColumnDigits.h"
+#include "mistakes/ColumnSlips.h"
 #include "mistakes/ColumnWork.h"
 
 #include <cstdlib>
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,124 +13,99 @@ namespace {
 
 using Columns = std::vector<ColumnWork>;
 
-bool Bit(unsigned mask, size_t c)
+// Beyond this many columns no child's working is tried: 3 to the power of
+// the columns grows fast, and the game's problems have at most three.
+constexpr size_t kMostWorkedColumns = 6;
+
+ColumnPlace PlaceOf(const Columns& columns, size_t column)
 {
-    return ((mask >> c) & 1u) != 0;
+    return {column == 0, column + 1 == columns.size()};
 }
 
-// The columns whose bit the rule may set.
-unsigned MaskOf(const Columns& columns, const std::function<bool(const ColumnWork&, size_t)>& takes)
+// The digits a column leaves under itself in a whole answer.
+std::string Written(char op, const WorkedColumn& worked, bool highest)
 {
-    unsigned mask = 0;
-    for (size_t c = 0; c < columns.size(); ++c)
-        if (takes(columns[c], c))
-            mask |= 1u << c;
-    return mask;
+    if (op == '-' || highest || worked.writtenWhole)
+        return std::to_string(worked.value);
+    return std::to_string(worked.value % 10);
 }
 
-// True when `given` is what `work` gives for some non-empty choice of the
-// columns in `allowed`.
-bool SomeChoiceGives(unsigned allowed, int64_t given, const std::function<int64_t(unsigned)>& work)
-{
-    for (unsigned choice = allowed; choice != 0; choice = (choice - 1) & allowed)
-        if (work(choice) == given)
-            return true;
-    return false;
-}
-
-// A sum written column by column where the columns in `dropped` do not pass
-// their carry on and those in `extra` take one more in.
-int64_t AddColumns(const Columns& columns, unsigned dropped, unsigned extra)
-{
-    int64_t value = 0;
-    int64_t place = 1;
-    int32_t carry = 0;
-    for (size_t c = 0; c < columns.size(); ++c) {
-        const int32_t sum = columns[c].top + columns[c].bottom + carry + (Bit(extra, c) ? 1 : 0);
-        value += (sum % 10) * place;
-        carry = Bit(dropped, c) ? 0 : sum / 10;
-        place *= 10;
+// A whole answer worked column by column, ones first, where each column is
+// either right or shows one of the slips of `mistake`, at least one column a
+// slip. True when some such working writes `given`.
+class WholeWorking {
+public:
+    WholeWorking(char op, const Columns& columns, int64_t given, Mistake mistake)
+        : op_(op), columns_(columns), given_(std::to_string(given)), mistake_(mistake)
+    {
     }
-    return value + carry * place;
-}
 
-// A difference written column by column where the columns in `smallerFromLarger`
-// take the smaller digit from the larger instead of borrowing, and those in
-// `notLowered` forget the 1 they lent below.
-int64_t SubtractColumns(const Columns& columns, unsigned smallerFromLarger, unsigned notLowered)
-{
-    int64_t value = 0;
-    int64_t place = 1;
-    int32_t lent = 0;
-    for (size_t c = 0; c < columns.size(); ++c) {
-        const ColumnWork& work = columns[c];
-        int32_t digit = 0;
-        if (Bit(smallerFromLarger, c)) {
-            digit = std::abs(work.top - work.bottom);
-            lent = 0;
-        } else {
-            const int32_t top = work.top - (Bit(notLowered, c) ? 0 : lent);
-            lent = top < work.bottom ? 1 : 0;
-            digit = top + 10 * lent - work.bottom;
+    bool Gives() { return Try(0, 0, std::string(), false); }
+
+private:
+    // `below`: the digits the lower columns wrote, highest first.
+    bool Try(size_t column, int32_t passedIn, const std::string& below, bool slipped)
+    {
+        if (column == columns_.size())
+            return slipped && Number(below) == given_;
+        for (const Slip slip : kSlipsByCaution) {
+            if (MistakeOfSlip(slip) == mistake_ && TryWith(column, passedIn, below, slip, true))
+                return true;
         }
-        value += digit * place;
-        place *= 10;
+        return TryWith(column, passedIn, below, Slip::None, slipped);
     }
-    return value;
+
+    bool TryWith(size_t column, int32_t passedIn, const std::string& below, Slip slip, bool slipped)
+    {
+        const ColumnPlace place = PlaceOf(columns_, column);
+        const std::optional<WorkedColumn> worked = WorkColumn(op_, columns_[column], passedIn, place, slip);
+        if (!worked)
+            return false;
+        return Try(column + 1, worked->passedOn, Written(op_, *worked, place.highest) + below, slipped);
+    }
+
+    // The written digits as the number they read: leading 0s dropped.
+    static std::string Number(const std::string& digits)
+    {
+        const size_t first = digits.find_first_not_of('0');
+        return first == std::string::npos ? "0" : digits.substr(first);
+    }
+
+    char op_;
+    const Columns& columns_;
+    std::string given_;
+    Mistake mistake_;
+};
+
+// The first mistake, by caution, whose slips give `given`.
+Mistake SlipInWhole(char op, const Columns& columns, int64_t given)
+{
+    if (columns.size() > kMostWorkedColumns)
+        return Mistake::None;
+    for (const Slip slip : kSlipsByCaution) {
+        const Mistake mistake = MistakeOfSlip(slip);
+        if (WholeWorking(op, columns, given, mistake).Gives())
+            return mistake;
+    }
+    return Mistake::None;
 }
 
-bool IsCarryMistakeWhole(char op, const Columns& columns, int64_t given, Mistake& mistake)
+// The first mistake, by caution, whose slip in this column, with the lower
+// columns right, gives `given`. Step by step an addition column is answered
+// with its whole sum.
+Mistake SlipInColumn(char op, const Columns& columns, size_t column, int64_t given)
 {
-    if (op == '+') {
-        const unsigned carriesOut = MaskOf(columns, [](const ColumnWork& w, size_t) { return w.expected >= 10; });
-        if (SomeChoiceGives(carriesOut, given, [&](unsigned m) { return AddColumns(columns, m, 0); })) {
-            mistake = Mistake::ForgotCarry;
-            return true;
-        }
-        const unsigned noCarryIn = MaskOf(columns, [](const ColumnWork& w, size_t c) { return c >= 1 && w.carryIn == 0; });
-        if (SomeChoiceGives(noCarryIn, given, [&](unsigned m) { return AddColumns(columns, 0, m); })) {
-            mistake = Mistake::ExtraCarry;
-            return true;
-        }
-        return false;
+    const ColumnWork& work = columns[column];
+    for (const Slip slip : kSlipsByCaution) {
+        // One more where a carry came in is as likely a miscount: the more
+        // cautious name is left to the near misses.
+        if (slip == Slip::CarryAdded && work.carryIn == 1)
+            continue;
+        const std::optional<WorkedColumn> worked = WorkColumn(op, work, work.carryIn, PlaceOf(columns, column), slip);
+        if (worked && !worked->writtenWhole && worked->value == given)
+            return MistakeOfSlip(slip);
     }
-    const unsigned borrowing = MaskOf(columns, [](const ColumnWork& w, size_t) { return w.borrows; });
-    if (SomeChoiceGives(borrowing, given, [&](unsigned m) { return SubtractColumns(columns, m, 0); })) {
-        mistake = Mistake::ForgotBorrow;
-        return true;
-    }
-    const unsigned lending = MaskOf(columns, [](const ColumnWork& w, size_t) { return w.carryIn == 1; });
-    if (SomeChoiceGives(lending, given, [&](unsigned m) { return SubtractColumns(columns, 0, m); })) {
-        mistake = Mistake::BorrowNotLowered;
-        return true;
-    }
-    return false;
-}
-
-bool IsCarryMistakeInColumn(char op, const ColumnWork& work, size_t column, int64_t given, Mistake& mistake)
-{
-    if (op == '+') {
-        // Left out the carry that came in, or wrote only the ones digit and
-        // so carried nothing on.
-        if ((work.carryIn == 1 && given == work.top + work.bottom) || (work.expected >= 10 && given == work.expected % 10)) {
-            mistake = Mistake::ForgotCarry;
-            return true;
-        }
-        if (column >= 1 && work.carryIn == 0 && given == work.expected + 1) {
-            mistake = Mistake::ExtraCarry;
-            return true;
-        }
-        return false;
-    }
-    if (work.borrows && (given == work.bottom - work.top || given == work.bottom - (work.top - work.carryIn))) {
-        mistake = Mistake::ForgotBorrow;
-        return true;
-    }
-    if (work.carryIn == 1 && given == work.expected + 1) {
-        mistake = Mistake::BorrowNotLowered;
-        return true;
-    }
-    return false;
+    return Mistake::None;
 }
 
 // The digits of `expected` reversed, or two neighbours of them exchanged.
@@ -150,14 +126,23 @@ bool DigitsSwapped(int64_t expected, int64_t given)
     return false;
 }
 
-// The other operand moved one or two columns to the left: the columns were
-// not lined up.
-bool OperandsOutOfLine(char op, int64_t first, int64_t second, int64_t given)
+// The shorter operand set one or more columns too far left, under a higher
+// column of the longer: the columns were not lined up on the right. Operands
+// of one length cannot be set out of line that way.
+bool OperandsOutOfLine(char op, int32_t first, int32_t second, int64_t given)
 {
-    for (const int64_t shift : {10, 100}) {
-        if (op == '+' && (given == first + second * shift || given == first * shift + second))
+    const int32_t firstDigits = ColumnDigits::Count(first);
+    const int32_t secondDigits = ColumnDigits::Count(second);
+    const bool secondShorter = secondDigits < firstDigits;
+    const int64_t longer = secondShorter ? first : second;
+    const int64_t shorter = secondShorter ? second : first;
+    int64_t shift = 1;
+    for (int32_t k = 0; k < std::abs(firstDigits - secondDigits); ++k) {
+        shift *= 10;
+        const int64_t moved = shorter * shift;
+        if (op == '+' && given == longer + moved)
             return true;
-        if (op == '-' && given == first - second * shift)
+        if (op == '-' && secondShorter && given == longer - moved)
             return true;
     }
     return false;
@@ -172,25 +157,51 @@ Mistake NearMisses(int64_t expected, int64_t given)
     return Mistake::Other;
 }
 
+// What the same digits give under the other operation.
+int64_t OtherOperation(char op, int64_t top, int64_t bottom)
+{
+    return op == '+' ? std::llabs(top - bottom) : top + bottom;
+}
+
+// The column's own two digits worked plainly, as a child working the wrong
+// column would.
+bool IsOtherColumnsWork(char op, const Columns& columns, size_t column, int64_t given)
+{
+    for (size_t c = 0; c < columns.size(); ++c) {
+        if (c == column)
+            continue;
+        const ColumnWork& other = columns[c];
+        if (op == '+' && given == other.top + other.bottom)
+            return true;
+        if (op == '-' && other.top >= other.bottom && given == other.top - other.bottom)
+            return true;
+    }
+    return false;
+}
+
+bool UsableOperands(int32_t first, int32_t second)
+{
+    return first >= 0 && second >= 0;
+}
+
 } // namespace
 
 Mistake NameColumnMistake(char op, int32_t first, int32_t second, int32_t column, int32_t given)
 {
+    if (!UsableOperands(first, second) || (op == '-' && second > first))
+        return Mistake::Other;
     const Columns columns = WorkColumns(op, first, second);
     if (column < 0 || size_t(column) >= columns.size())
         return Mistake::Other;
     const ColumnWork& work = columns[size_t(column)];
     if (given == work.expected)
         return Mistake::None;
-    Mistake mistake = Mistake::Other;
-    if (IsCarryMistakeInColumn(op, work, size_t(column), given, mistake))
-        return mistake;
-    const int32_t otherOperation = op == '+' ? std::abs(work.top - work.bottom) : work.top + work.bottom;
-    if (given == otherOperation)
+    if (const Mistake slip = SlipInColumn(op, columns, size_t(column), given); slip != Mistake::None)
+        return slip;
+    if (given == OtherOperation(op, work.top, work.bottom))
         return Mistake::WrongOperation;
-    for (size_t c = 0; c < columns.size(); ++c)
-        if (c != size_t(column) && columns[c].expected == given)
-            return Mistake::OtherColumn;
+    if (IsOtherColumnsWork(op, columns, size_t(column), given))
+        return Mistake::OtherColumn;
     return NearMisses(work.expected, given);
 }
 
@@ -199,11 +210,13 @@ Mistake NameWholeMistake(char op, int32_t first, int32_t second, int32_t given)
     const int64_t expected = op == '+' ? int64_t(first) + second : int64_t(first) - second;
     if (given == expected)
         return Mistake::None;
-    Mistake mistake = Mistake::Other;
-    if (IsCarryMistakeWhole(op, WorkColumns(op, first, second), given, mistake))
-        return mistake;
-    const int64_t otherOperation = op == '+' ? std::llabs(int64_t(first) - second) : int64_t(first) + second;
-    if (given == otherOperation)
+    if (!UsableOperands(first, second) || expected < 0)
+        return Mistake::Other;
+    if (given >= 0) {
+        if (const Mistake slip = SlipInWhole(op, WorkColumns(op, first, second), given); slip != Mistake::None)
+            return slip;
+    }
+    if (given == OtherOperation(op, first, second))
         return Mistake::WrongOperation;
     if (OperandsOutOfLine(op, first, second, given))
         return Mistake::OtherColumn;

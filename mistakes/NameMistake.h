@@ -7,12 +7,16 @@
 // What a wrong answer most likely shows, judged from the problem alone: no
 // widgets, no files, the same answer always named the same.
 //
-// Where several mistakes fit, the first of this order wins, the most specific
-// first: a named carry or borrow step (forgot the carry, carried when there
-// was none, forgot to borrow, borrowed but did not lower the next column),
-// then the wrong operation, then another column's answer (or, for a whole
-// answer, the operands out of line), then digits swapped, then off by one,
-// else Other. A right answer is None.
+// A wrong answer is matched against what a child does in each column: its
+// two digits, the carry or borrow it received and the one it passed on, with
+// one kind of slip in one or more columns (see ColumnSlips.h). Where several
+// mistakes fit, the first of this order wins: the column slips, a forgotten
+// step before a wrong method (forgot the carry, an extra carry, a sum of ten
+// written whole, a lent 1 not taken off, the smaller digit taken from the
+// larger, 0 written where a column is too small); then the wrong operation;
+// then another column's digits (or, for a whole answer, the shorter operand
+// set out of line); then digits swapped; then off by one; else Other. A
+// right answer is None.
 
 // A column answered step by step: `first` op `second` (op '+' or '-'),
 // column 0 the ones, and the number the child gave for it.

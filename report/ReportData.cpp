@@ -193,7 +193,7 @@ bool ReadTopMistakes(QSqlDatabase& db, const QString& player, PlayerReport& repo
             const QVariant column = example.value(3);
             top.example = MistakeExample(example.value(0).toString().front(), example.value(1).toInt(),
                                          example.value(2).toInt(), column.isNull() ? -1 : column.toInt(),
-                                         example.value(4).toInt(), top.mistake);
+                                         example.value(4).toInt());
         }
         report.topMistakes.push_back(top);
     }

@@ -20,10 +20,9 @@ QString GivenText(int column, int given)
     return QStringLiteral("%1写了 %2").arg(ColumnName(column)).arg(given);
 }
 
-QString MistakeExample(QChar operation, int first, int second, int column, int given, Mistake mistake)
+QString MistakeExample(QChar operation, int first, int second, int column, int given)
 {
-    return QStringLiteral("%1：%2 —— %3")
-        .arg(ProblemText(operation, first, second), GivenText(column, given), MistakeNameText(mistake));
+    return QStringLiteral("%1：%2").arg(ProblemText(operation, first, second), GivenText(column, given));
 }
 
 QString PercentText(int part, int whole)

@@ -13,8 +13,9 @@ QString ColumnName(int column);
 QString ProblemText(QChar operation, int first, int second);
 // "十位写了 7" for a column answer, "写了 73" for a whole answer (column -1).
 QString GivenText(int column, int given);
-// "35 + 48：十位写了 7 —— 忘了进位".
-QString MistakeExample(QChar operation, int first, int second, int column, int given, Mistake mistake);
+// "35 + 48：十位写了 7": an example shown under the mistake's name, so
+// without it.
+QString MistakeExample(QChar operation, int first, int second, int column, int given);
 // "83%", of `part` out of `whole`; "—" when there is nothing to count.
 QString PercentText(int part, int whole);
 // A mistake's short name and its explanation for parents.

@@ -2,22 +2,21 @@
 
 #include <gtest/gtest.h>
 
-TEST(ReportText, namesAMistakeWithItsProblemAndWhatTheChildWrote)
+// The example stands under the mistake's name, so it does not repeat it.
+TEST(ReportText, anExampleShowsTheProblemAndWhatTheChildWrote)
 {
     const struct {
         QChar operation;
         int first, second, column, given;
-        Mistake mistake;
         const char* text;
     } cases[] = {
-        {'+', 35, 48, 1, 7, Mistake::ForgotCarry, "35 + 48：十位写了 7 —— 忘了进位"},
-        {'+', 35, 48, 0, 3, Mistake::OtherColumn, "35 + 48：个位写了 3 —— 算错了数位"},
-        {'-', 52, 7, -1, 59, Mistake::WrongOperation, "52 - 7：写了 59 —— 加减弄反了"},
-        {'-', 305, 18, 2, 3, Mistake::BorrowNotLowered, "305 - 18：百位写了 3 —— 退位后没减 1"},
-        {'+', 4, 5, -1, 0, Mistake::Other, "4 + 5：写了 0 —— 其他错误"},
+        {'+', 35, 48, 1, 7, "35 + 48：十位写了 7"},
+        {'+', 35, 48, 0, 3, "35 + 48：个位写了 3"},
+        {'-', 52, 7, -1, 59, "52 - 7：写了 59"},
+        {'-', 305, 18, 2, 3, "305 - 18：百位写了 3"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(MistakeExample(c.operation, c.first, c.second, c.column, c.given, c.mistake), QString::fromUtf8(c.text));
+        EXPECT_EQ(MistakeExample(c.operation, c.first, c.second, c.column, c.given), QString::fromUtf8(c.text));
 }
 
 TEST(ReportText, percentsRoundAndSayWhenThereIsNothingToCount)
