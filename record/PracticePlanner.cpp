@@ -12,8 +12,6 @@ namespace {
 // without, m counted up to kMostMistakes.
 constexpr int64_t kLean = 3;
 constexpr int kMostMistakes = 4;
-// Wrong problems waiting to come back; older ones give way.
-constexpr size_t kMostComeBacks = 3;
 
 bool SameProblem(char operation, int32_t first, int32_t second, const AnswerRow& answer)
 {
@@ -31,11 +29,8 @@ void PracticePlanner::Start(const std::vector<AnswerRow>& past)
 
 void PracticePlanner::Note(const AnswerRow& answer)
 {
-    if (recent_.empty() || recent_.back().problem != answer.problem) {
-        recent_.push_back({answer.problem, answer.operation, answer.kind, false});
-        if (recent_.size() > kRecentProblems)
-            recent_.pop_front();
-    }
+    if (!seenProblem_ || answer.problem != lastProblem_)
+        StartProblem(answer);
     RecentProblem& problem = recent_.back();
     if (answer.correct || problem.wrong)
         return;
@@ -43,23 +38,39 @@ void PracticePlanner::Note(const AnswerRow& answer)
     Queue(answer);
 }
 
+// The first answer to a problem: it takes the next place in the count, and is
+// the due come-back when it is the same problem.
+void PracticePlanner::StartProblem(const AnswerRow& answer)
+{
+    seenProblem_ = true;
+    lastProblem_ = answer.problem;
+    ++answered_;
+    recent_.push_back({answer.problem, answer.operation, answer.kind, false});
+    if (recent_.size() > kRecentProblems)
+        recent_.pop_front();
+    replaying_ = false;
+    if (!comeBacks_.empty() && comeBacks_.front().due <= answered_) {
+        const ComeBack due = comeBacks_.front();
+        comeBacks_.pop_front();
+        if (SameProblem(due.operation, due.first, due.second, answer)) {
+            current_ = due;
+            replaying_ = true;
+        }
+        // Else its place went to a problem chosen without this planner (the
+        // parents' switch was off): it is not owed any more.
+    }
+}
+
 void PracticePlanner::Queue(const AnswerRow& answer)
 {
-    int returns = 1;
-    if (replaying_ && SameProblem(lastReplay_.operation, lastReplay_.first, lastReplay_.second, answer))
-        returns = lastReplay_.returns + 1;
+    const int returns = replaying_ ? current_.returns + 1 : 1;
     if (returns > kMaxReturns)
         return;
-    for (const ComeBack& waiting : comeBacks_)
-        if (SameProblem(waiting.operation, waiting.first, waiting.second, answer))
-            return;
-    // Spaced out, so that two mistakes in a row do not come back in a row.
-    int64_t due = chosen_ + kComeBackAfter;
+    // Never due before one already waiting: that one was owed first.
+    int64_t due = answered_ + kComeBackAfter;
     if (!comeBacks_.empty())
-        due = std::max(due, comeBacks_.back().due + 2);
+        due = std::max(due, comeBacks_.back().due + 1);
     comeBacks_.push_back({answer.operation, answer.kind, answer.first, answer.second, returns, due});
-    if (comeBacks_.size() > kMostComeBacks)
-        comeBacks_.pop_front();
 }
 
 int PracticePlanner::RecentMistakes(char operation, const std::string& kind) const
@@ -69,23 +80,21 @@ int PracticePlanner::RecentMistakes(char operation, const std::string& kind) con
     }));
 }
 
-bool PracticePlanner::TakeDueComeBack(const std::vector<Offer>& offers, Plan& plan)
+bool PracticePlanner::DueComeBack(const std::vector<Offer>& offers, Plan& plan)
 {
-    while (!comeBacks_.empty() && comeBacks_.front().due <= chosen_) {
-        const ComeBack waiting = comeBacks_.front();
-        comeBacks_.pop_front();
+    while (!comeBacks_.empty() && comeBacks_.front().due <= answered_ + 1) {
+        const ComeBack& waiting = comeBacks_.front();
         // Only while its kind is still chosen in the settings.
         for (const Offer& offer : offers) {
             if (offer.operation != waiting.operation)
                 continue;
             const auto kind = std::find(offer.kinds.begin(), offer.kinds.end(), waiting.kind);
-            if (kind == offer.kinds.end())
-                continue;
-            plan = {offer.engine, size_t(kind - offer.kinds.begin()), true, waiting.first, waiting.second};
-            lastReplay_ = waiting;
-            replaying_ = true;
-            return true;
+            if (kind != offer.kinds.end()) {
+                plan = {offer.engine, size_t(kind - offer.kinds.begin()), true, waiting.first, waiting.second};
+                return true;
+            }
         }
+        comeBacks_.pop_front();
     }
     return false;
 }
@@ -94,10 +103,8 @@ bool PracticePlanner::TakeDueComeBack(const std::vector<Offer>& offers, Plan& pl
 // and every kind within it too; mistakes multiply a kind's share.
 PracticePlanner::Plan PracticePlanner::Choose(const std::vector<Offer>& offers)
 {
-    ++chosen_;
-    replaying_ = false;
     Plan plan;
-    if (TakeDueComeBack(offers, plan))
+    if (DueComeBack(offers, plan))
         return plan;
 
     int64_t common = 1; // a multiple of every offer's number of kinds
