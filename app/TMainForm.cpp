@@ -10,6 +10,8 @@
 #include "platform/Fonts.h"
 #include "platform/Memory.h"
 #include "record/PracticeRecord.h"
+#include "record/RecordSchema.h"
+#include "settings/SettingsFiles.h"
 #include "sound/TSound.h"
 
 #include <QDialog>
@@ -261,7 +263,9 @@ void TMainForm::StartGame()
     const QSize screenSize = screen()->geometry().size();
     const WindowGeometry geometry{screenSize.width(), screenSize.height(), RectOf(answerPanel_), RectOf(who_),
                                   RectOf(moneyImage_)};
-    gameState_ = std::make_unique<TMainClass>(geometry, *this);
+    // Beside Money.dat; a record that cannot be opened keeps nothing.
+    practice_ = std::make_unique<PracticeSession>(SettingsFiles::SetPath(std::string(kPracticeRecordFile).c_str()));
+    gameState_ = std::make_unique<TMainClass>(geometry, *this, practice_.get());
     StartNewProblem();
     timer1_->start();
     gameState_->RenderFrame(); // the scene shows at once, not one tick later
@@ -345,5 +349,5 @@ void TMainForm::SpeedButton3Click()
         OpenParentReport(this, {}, {});
         return;
     }
-    OpenParentReport(this, gameState_->Players(), gameState_->Practice().Trouble());
+    OpenParentReport(this, gameState_->Players(), practice_->Record().Trouble());
 }

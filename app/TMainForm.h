@@ -31,6 +31,8 @@ public:
     void SetDialogs(QDialog* settings, QDialog* about);
 
     TMainClass* GameState() const { return gameState_.get(); }
+    // Null before the game has started.
+    PracticeSession* Practice() const { return practice_.get(); }
 
     // Handlers, named after their control and event.
     void NumberButtonClick(QToolButton* button);
@@ -88,6 +90,7 @@ private:
     QDialog* setForm_ = nullptr;
     QDialog* aboutForm_ = nullptr;
 
+    std::unique_ptr<PracticeSession> practice_; // outlives the game state, which uses it
     std::unique_ptr<TMainClass> gameState_;
     const Bitmap* frame_ = nullptr; // the game state's back buffer, painted at the origin
     QPoint frameOrigin_;

@@ -52,7 +52,7 @@ void TMainForm::SpeedButton12Click()
         return;
     answerLabel_->setText(QString());
     const bool right = engine.CheckAnswer(value);
-    gameState_->RecordAnswer();
+    practice_->Judged(gameState_->CurrentPracticePlayer(), *gameState_->CurrentEngine, gameState_->HintOpacity() > 0);
     if (right) {
         if (engine.IsSolved()) {
             gameState_->AddCoins(engine.Reward());

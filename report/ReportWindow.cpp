@@ -125,7 +125,7 @@ QWidget* ReportWindow::BuildHeader(const QString& recordTrouble)
     leanSwitch_->setFont(ReportFont(15, true));
     leanSwitch_->setChecked(ReadLeanPractice(databasePath_));
     connect(leanSwitch_, &QCheckBox::toggled, this, [this](bool on) { LeanSwitchToggled(on); });
-    QLabel* leanWhy = TextLabel(QString::fromUtf8("打开后，出题时多出孩子最近常错的那几种题，做错的题过几道会再出一次。"
+    QLabel* leanWhy = TextLabel(QString::fromUtf8("打开后，出题时多出孩子最近常错的那几种题，做错的题隔两道会再出一次，再错就再出一次。"
                                                   "关着时和原来一样出题。"),
                                 13);
     leanWhy->setStyleSheet(QStringLiteral("color: %1;").arg(kMutedText.name()));

@@ -2,6 +2,7 @@
 #include "scene/TMainClass.h"
 
 #include "algo/TEngineBase.h"
+#include "platform/Gbk.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
 #include "platform/TextFile.h"
@@ -34,18 +35,35 @@ void TMainClass::ChooseEngine()
 {
     // Engines without problem kinds are left out of the draw, so a number that
     // stands twice in the list is still chosen twice as often as another.
-    std::vector<int32_t> playable;
+    std::vector<TEngineBase*> playable;
     for (const int32_t engine : AlgList)
         if (engines_[size_t(engine)]->HasKinds())
-            playable.push_back(engine);
-    plan_.reset();
+            playable.push_back(engines_[size_t(engine)].get());
     if (playable.empty()) {
         CurrentEngine = nullptr;
         return;
     }
-    if (ChooseLeaning(playable))
+    if (practice_ != nullptr) {
+        CurrentEngine = practice_->ChooseEngine(CurrentPracticePlayer(), playable);
+        if (CurrentEngine != nullptr)
+            return;
+    }
+    CurrentEngine = playable[size_t(Rng::Below(int32_t(playable.size())))];
+}
+
+void TMainClass::NewProblem()
+{
+    if (CurrentEngine == nullptr)
         return;
-    CurrentEngine = engines_[size_t(playable[size_t(Rng::Below(int32_t(playable.size())))])].get();
+    if (practice_ != nullptr)
+        practice_->SetProblem(*CurrentEngine);
+    else
+        CurrentEngine->NewProblem();
+}
+
+PracticePlayer TMainClass::CurrentPracticePlayer() const
+{
+    return {int32_t(CurrentPlayerSlot()), FromGbk(PlayerName()).toStdString()};
 }
 
 void TMainClass::LoadLedger()

@@ -5,8 +5,6 @@
 #include "animation/TAnimation.h"
 #include "common/AppDir.h"
 #include "common/BlendBitmap.h"
-#include "record/PracticeRecord.h"
-#include "record/RecordSchema.h"
 #include "settings/SettingsFiles.h"
 #include "scene/HintFade.h"
 #include "scene/SceneSort.h"
@@ -23,7 +21,8 @@ constexpr int kHintSize = 100;
 
 } // namespace
 
-TMainClass::TMainClass(const WindowGeometry& window, FrameSink& sink) : sink_(sink)
+TMainClass::TMainClass(const WindowGeometry& window, FrameSink& sink, PracticeSession* practice)
+    : sink_(sink), practice_(practice)
 {
     background_ = RunLengthBitmap(Bitmap::Load(DataPath("Pictures", "Back.bmp")));
     sceneWidth_ = background_.Width();
@@ -46,8 +45,6 @@ TMainClass::TMainClass(const WindowGeometry& window, FrameSink& sink) : sink_(si
 
     LoadBasicSettings();
     LoadLedger();
-    // Beside Money.dat; a record that cannot be opened keeps nothing.
-    practice_ = std::make_unique<PracticeRecord>(SettingsFiles::SetPath(std::string(kPracticeRecordFile).c_str()));
     engines_.push_back(std::make_unique<TAdd>(problem_.picture, hintDiagram_.picture));
     engines_.push_back(std::make_unique<TDec>(problem_.picture, hintDiagram_.picture));
     ChooseEngine();
@@ -63,7 +60,7 @@ TMainClass::TMainClass(const WindowGeometry& window, FrameSink& sink) : sink_(si
 
 TMainClass::~TMainClass() = default;
 
-TAlgo& TMainClass::Engine(size_t index)
+TEngineBase& TMainClass::Engine(size_t index)
 {
     return *engines_[index];
 }

@@ -1,24 +1,19 @@
 #pragma once
 
+#include "algo/TEngineBase.h"
 #include "common/SceneItem.h"
 #include "platform/Bitmap.h"
 #include "platform/RunLengthBitmap.h"
-#include "record/PracticePlanner.h"
+#include "record/PracticeSession.h"
 #include "scene/PlayerRecord.h"
 #include "scene/SceneChanges.h"
 #include "scene/SceneGeometry.h"
 
 #include <cstdint>
-#include <map>
 #include <memory>
-#include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
-class PracticeRecord;
-class TAlgo;
-class TEngineBase;
 class TAnimation;
 class TSound;
 
@@ -38,8 +33,10 @@ class TMainClass {
 public:
     // Loads the scene pictures, Basic.dat, Money.dat, the engines, the
     // animation script and the voices. Fails with the first file that cannot
-    // be read; what was built is released.
-    TMainClass(const WindowGeometry& window, FrameSink& sink);
+    // be read; what was built is released. `practice`, when given, chooses
+    // the problems while a parent has turned leaning practice on; it must
+    // outlive this object.
+    TMainClass(const WindowGeometry& window, FrameSink& sink, PracticeSession* practice = nullptr);
     ~TMainClass();
     TMainClass(const TMainClass&) = delete;
     TMainClass& operator=(const TMainClass&) = delete;
@@ -64,14 +61,13 @@ public:
     void ReloadEngineSettings();
     // Picks the engine of the next problem from AlgList, among the engines
     // that have problem kinds; CurrentEngine is null when none has. When a
-    // parent has turned leaning practice on, the planner picks the problem.
+    // parent has turned leaning practice on, the practice picks the problem.
     void ChooseEngine();
-    // Sets the next problem on CurrentEngine: the planner's choice when
-    // practice leans, else the engine's own.
+    // Sets the next problem on CurrentEngine: the practice's choice when it
+    // leans, else the engine's own.
     void NewProblem();
-    // Hands the answer CurrentEngine has just judged to the practice record.
-    void RecordAnswer();
-    PracticeRecord& Practice() { return *practice_; }
+    // The player whose turn it is, as the practice record knows them.
+    PracticePlayer CurrentPracticePlayer() const;
     void LoadLedger();
     void SaveLedger();
     void SetPlayerIndex(uint32_t index) { playerIndex_ = index; }
@@ -82,8 +78,8 @@ public:
     void AddCoins(int32_t n);
     void TakeCoins(int32_t n);
 
-    TAlgo* CurrentEngine = nullptr;
-    TAlgo& Engine(size_t index);
+    TEngineBase* CurrentEngine = nullptr;
+    TEngineBase& Engine(size_t index);
     TAnimation& Animation() { return *animation_; }
     TSound& Sound() { return *sound_; }
 
@@ -106,11 +102,9 @@ private:
     PlayerRecord& CurrentPlayer();
     const PlayerRecord& CurrentPlayer() const;
     size_t CurrentPlayerSlot() const;
-    TEngineBase* CurrentEngineBase() const;
-    PracticePlanner& CurrentPlanner();
-    bool ChooseLeaning(const std::vector<int32_t>& playable);
 
     FrameSink& sink_;
+    PracticeSession* practice_; // not owned; may be null
     int sceneWidth_ = 0;
     int sceneHeight_ = 0;
 
@@ -134,10 +128,4 @@ private:
 
     std::vector<PlayerRecord> players_;
     uint32_t playerIndex_ = 0;
-
-    std::unique_ptr<PracticeRecord> practice_;
-    // One planner a player: line of Money.dat and name.
-    std::map<std::pair<size_t, std::string>, PracticePlanner> planners_;
-    std::optional<PracticePlanner::Plan> plan_; // of the engine just chosen
-    int64_t problemId_ = 0;
 };

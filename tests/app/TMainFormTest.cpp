@@ -175,7 +175,7 @@ TEST_F(MainFormTest, everySubmittedAnswerGoesToThePracticeRecord)
     Submit();
     Type(QString::number(item.First + item.Second));
     Submit();
-    const std::vector<AnswerRow> rows = form->GameState()->Practice().RecentAnswers(0, "我", 10);
+    const std::vector<AnswerRow> rows = form->Practice()->Record().RecentAnswers(0, "我", 10);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].given, 1000);
     EXPECT_FALSE(rows[0].correct);
@@ -194,7 +194,7 @@ TEST_F(MainFormTest, aPracticeRecordThatCannotBeOpenedShowsNoErrorAndTheGameGoes
     Submit();
     EXPECT_TRUE(errors.empty()) << errors.front();
     EXPECT_EQ(Money(), Gbk("我=4,99\r\n弟弟=0,0\r\n爸爸=0,0\r\n姐姐=0,0\r\n"));
-    EXPECT_NE(form->GameState()->Practice().Trouble(), "");
+    EXPECT_NE(form->Practice()->Record().Trouble(), "");
 }
 
 TEST_F(MainFormTest, onlyWholeNumbersInRangeAreSubmitted)

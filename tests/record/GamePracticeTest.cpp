@@ -2,6 +2,7 @@
 #include "platform/Random.h"
 #include "platform/Ticks.h"
 #include "record/PracticeRecord.h"
+#include "record/PracticeSession.h"
 #include "record/RecordSchema.h"
 #include "scene/TMainClass.h"
 #include "support/TempAppDir.h"
@@ -23,8 +24,8 @@ struct NoSink : FrameSink {
 const WindowGeometry kScreen{1024, 768, {293, 663, 665, 105}, {10, 10, 129, 195}, {0, 605, 219, 163}};
 constexpr uint32_t kShown = 500000;
 
-// The game state on a temporary AppDir, answering as the turn handler does:
-// the engine judges, then the answer goes to the record.
+// The game state and its practice on a temporary AppDir, answering as the
+// turn handler does: the engine judges, then the answer goes to the practice.
 class GamePracticeTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -36,6 +37,7 @@ protected:
     void TearDown() override
     {
         game.reset();
+        practice.reset();
         Ticks::ResetForTest();
         Rng::ResetForTest();
     }
@@ -49,7 +51,12 @@ protected:
         dir.WriteLines("Set", "AddSet.Dat", GbkLines(add));
         dir.WriteLines("Set", "DecSet.Dat", GbkLines(dec));
     }
-    void Make() { game = std::make_unique<TMainClass>(kScreen, sink); }
+    void Make()
+    {
+        game.reset();
+        practice = std::make_unique<PracticeSession>(dir.File("Set", "Practice.db"));
+        game = std::make_unique<TMainClass>(kScreen, sink, practice.get());
+    }
     TEngineBase& Engine(size_t index) { return dynamic_cast<TEngineBase&>(game->Engine(index)); }
     // Sets `first` op `second` on engine `index`, as a new problem of the game.
     void Set(size_t index, int32_t first, int32_t second)
@@ -63,18 +70,19 @@ protected:
     {
         Ticks::FreezeForTest(kShown + afterMs);
         const bool right = game->CurrentEngine->CheckAnswer(value);
-        game->RecordAnswer();
+        practice->Judged(game->CurrentPracticePlayer(), *game->CurrentEngine, game->HintOpacity() > 0);
         if (right && !game->CurrentEngine->IsSolved())
             game->CurrentEngine->NextColumn();
         return right;
     }
     std::vector<AnswerRow> Rows(int32_t slot = 0, const char* player = "我")
     {
-        return game->Practice().RecentAnswers(slot, player, 100);
+        return practice->Record().RecentAnswers(slot, player, 100);
     }
 
     TempAppDir dir;
     NoSink sink;
+    std::unique_ptr<PracticeSession> practice;
     std::unique_ptr<TMainClass> game;
 };
 
@@ -184,7 +192,7 @@ TEST_F(GamePracticeTest, aRecordThatCannotBeOpenedLeavesTheGameAndTheLedgerAlone
     QDir().mkpath(QString::fromStdString(dir.File("Set", "Practice.db")));
     const std::string ledger = dir.ReadBytes("Set", "Money.dat");
     Make();
-    EXPECT_NE(game->Practice().Trouble(), "");
+    EXPECT_NE(practice->Record().Trouble(), "");
     Set(0, 35, 48);
     EXPECT_FALSE(Answer(12, 1000));
     EXPECT_TRUE(Answer(13, 2000));
@@ -246,6 +254,7 @@ protected:
         Make();
         std::vector<Problem> problems = Problems(*game, count);
         game.reset();
+        practice.reset();
         return problems;
     }
 };
@@ -279,18 +288,73 @@ TEST_F(LeaningChoiceTest, onTheKindWithRecentMistakesIsSetMoreOften)
     EXPECT_GT(leaned, 300 / 6 * 2) << leaned;
 }
 
-TEST_F(LeaningChoiceTest, onAProblemAnsweredWrongComesBackThreeProblemsLater)
+namespace {
+
+class ComeBackTest : public LeaningChoiceTest {
+protected:
+    // Sets the next problem as the frame timer does and answers it: wrong
+    // once when told, then right column by column.
+    Problem Play(bool wrongFirst = false)
+    {
+        game->ChooseEngine();
+        game->NewProblem();
+        TEngineBase& engine = *game->CurrentEngine;
+        if (wrongFirst)
+            Answer(1000, 1000);
+        while (!engine.IsSolved()) {
+            engine.CheckAnswer(-1); // not handed on: it only tells the column's answer
+            Answer(engine.LastJudgement().expected, 1000);
+        }
+        return {engine.Operation(), engine.GetItem().First, engine.GetItem().Second};
+    }
+};
+
+} // namespace
+
+TEST_F(ComeBackTest, aProblemAnsweredWrongComesBackThreeProblemsLater)
 {
     Record("1", false);
     Rng::SeedForTest(99);
     Make();
-    game->ChooseEngine();
-    game->NewProblem();
-    auto& engine = dynamic_cast<TEngineBase&>(*game->CurrentEngine);
-    const Problem wrong{engine.Operation(), engine.GetItem().First, engine.GetItem().Second};
-    Answer(1000, 1000);
-    const std::vector<Problem> next = Problems(*game, 3);
-    EXPECT_NE(next[0], wrong);
-    EXPECT_NE(next[1], wrong);
-    EXPECT_EQ(next[2], wrong);
+    const Problem wrong = Play(true);
+    EXPECT_NE(Play(), wrong);
+    EXPECT_NE(Play(), wrong);
+    EXPECT_EQ(Play(), wrong);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_NE(Play(), wrong);
+}
+
+// Quit one problem after the mistake: started again, the game still owes it
+// two problems later, counted from the record.
+TEST_F(ComeBackTest, aProblemAnsweredWrongComesBackInItsPlaceAfterARestart)
+{
+    Record("1", false);
+    Rng::SeedForTest(99);
+    Make();
+    const Problem wrong = Play(true);
+    EXPECT_NE(Play(), wrong);
+    Make();
+    EXPECT_NE(Play(), wrong);
+    EXPECT_EQ(Play(), wrong);
+}
+
+// Five mistakes in a row: each comes back three problems after it.
+TEST_F(ComeBackTest, mistakesInARowEachComeBackInTheirPlace)
+{
+    Record("1", false);
+    Rng::SeedForTest(5);
+    Make();
+    std::vector<Problem> wrong;
+    for (int i = 0; i < 5; ++i)
+        wrong.push_back(Play(true)); // three new, then the first two come back and are wrong again
+    std::vector<Problem> later;
+    for (int i = 0; i < 4; ++i)
+        later.push_back(Play());
+    EXPECT_EQ(wrong[3], wrong[0]);
+    EXPECT_EQ(wrong[4], wrong[1]);
+    EXPECT_EQ(later[0], wrong[2]);
+    EXPECT_EQ(later[1], wrong[0]); // answered wrong on its first return: once more
+    EXPECT_EQ(later[2], wrong[1]);
+    for (const Problem& problem : wrong)
+        EXPECT_NE(later[3], problem);
 }

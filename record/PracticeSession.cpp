@@ -1,12 +1,8 @@
-// The practice half of TMainClass: each judged answer goes to the practice
-// record, and, when a parent has turned it on, the planner picks the next
-// problem.
-#include "scene/TMainClass.h"
+#include "record/PracticeSession.h"
 
 #include "algo/ColumnDigits.h"
 #include "algo/TEngineBase.h"
 #include "mistakes/NameMistake.h"
-#include "platform/Gbk.h"
 #include "record/PracticeRecord.h"
 
 #include <QDateTime>
@@ -16,7 +12,8 @@
 namespace {
 
 // How many of a player's past answers the planner learns from when the
-// player first plays in a run.
+// player first plays in a run: enough to hold the recent problems that lean
+// the choice, and every come-back still owed.
 constexpr int kPastAnswers = 60;
 
 // The kind of the problem in play. A problem set straight from its operands
@@ -41,90 +38,86 @@ Mistake MistakeOf(const TEngineBase& engine, const TEngineBase::Judgement& judge
 
 } // namespace
 
-TEngineBase* TMainClass::CurrentEngineBase() const
+PracticeSession::PracticeSession(const std::string& recordPath)
+    : record_(std::make_unique<PracticeRecord>(recordPath))
 {
-    for (const auto& engine : engines_)
-        if (engine.get() == CurrentEngine)
-            return engine.get();
-    return nullptr;
 }
 
-PracticePlanner& TMainClass::CurrentPlanner()
+PracticeSession::~PracticeSession() = default;
+
+PracticePlanner& PracticeSession::PlannerOf(const PracticePlayer& player)
 {
-    const auto key = std::make_pair(CurrentPlayerSlot(), FromGbk(PlayerName()).toStdString());
+    const PlayerKey key{player.slot, player.name};
     auto found = planners_.find(key);
     if (found == planners_.end()) {
         found = planners_.emplace(key, PracticePlanner()).first;
-        found->second.Start(practice_->RecentAnswers(int32_t(key.first), key.second, kPastAnswers));
+        found->second.Start(record_->RecentAnswers(player.slot, player.name, kPastAnswers));
     }
     return found->second;
 }
 
-bool TMainClass::ChooseLeaning(const std::vector<int32_t>& playable)
+TEngineBase* PracticeSession::ChooseEngine(const PracticePlayer& player, const std::vector<TEngineBase*>& playable)
 {
-    if (!practice_->LeanPractice())
-        return false;
+    plan_.reset();
+    planned_ = nullptr;
+    if (!record_->LeanPractice())
+        return nullptr;
     std::vector<PracticePlanner::Offer> offers;
-    for (const int32_t index : playable) {
-        const TEngineBase& engine = *engines_[size_t(index)];
-        PracticePlanner::Offer offer{size_t(index), engine.Operation(), {}};
+    for (size_t i = 0; i < playable.size(); ++i) {
+        const TEngineBase& engine = *playable[i];
+        PracticePlanner::Offer offer{i, engine.Operation(), {}};
         for (const ProblemKind& kind : engine.GetKinds())
             offer.kinds.push_back(KindLabel(kind, engine.Operation()));
         offers.push_back(std::move(offer));
     }
-    plan_ = CurrentPlanner().Choose(offers);
-    CurrentEngine = engines_[plan_->engine].get();
-    return true;
+    plan_ = PlannerOf(player).Choose(offers);
+    planned_ = playable[plan_->engine];
+    return playable[plan_->engine];
 }
 
-void TMainClass::NewProblem()
+void PracticeSession::SetProblem(TEngineBase& engine)
 {
-    TEngineBase* engine = CurrentEngineBase();
-    if (engine == nullptr)
-        return;
     // Unique across runs, in the order the problems were set.
     problemId_ = std::max<int64_t>(QDateTime::currentMSecsSinceEpoch(), problemId_ + 1);
-    if (plan_ && engines_[plan_->engine].get() == engine) {
+    if (plan_ && planned_ == &engine) {
         if (plan_->replay)
-            engine->ReplayProblem(plan_->kind, plan_->first, plan_->second);
+            engine.ReplayProblem(plan_->kind, plan_->first, plan_->second);
         else
-            engine->NewProblemOfKind(plan_->kind);
+            engine.NewProblemOfKind(plan_->kind);
     } else {
-        engine->NewProblem();
+        engine.NewProblem();
     }
     plan_.reset();
+    planned_ = nullptr;
 }
 
-void TMainClass::RecordAnswer()
+void PracticeSession::Judged(const PracticePlayer& player, TEngineBase& engine, bool hintShown)
 {
-    TEngineBase* engine = CurrentEngineBase();
-    if (engine == nullptr)
-        return;
-    if (problemId_ == 0) // a problem set without NewProblem
+    if (problemId_ == 0) // a problem set without SetProblem
         problemId_ = QDateTime::currentMSecsSinceEpoch();
-    const TEngineBase::Judgement& judged = engine->LastJudgement();
+    const TEngineBase::Judgement& judged = engine.LastJudgement();
     AnswerRow row;
-    row.player = FromGbk(PlayerName()).toStdString();
-    row.playerSlot = int32_t(CurrentPlayerSlot());
+    row.player = player.name;
+    row.playerSlot = player.slot;
     row.answeredAt = QDateTime::currentMSecsSinceEpoch();
     row.problem = problemId_;
-    row.operation = engine->Operation();
-    row.kind = KindOfProblem(*engine);
-    row.first = engine->GetItem().First;
-    row.second = engine->GetItem().Second;
-    row.stepMode = engine->GetMultiStepOn();
-    row.hintsOn = engine->GetHintOn();
+    row.operation = engine.Operation();
+    row.kind = KindOfProblem(engine);
+    row.first = engine.GetItem().First;
+    row.second = engine.GetItem().Second;
+    row.stepMode = engine.GetMultiStepOn();
+    row.hintsOn = engine.GetHintOn();
     row.column = judged.column;
     row.expected = judged.expected;
     row.given = judged.given;
     row.correct = judged.right;
-    row.solved = judged.right && engine->IsSolved();
+    row.solved = judged.right && engine.IsSolved();
     row.seconds = judged.shownMs / 1000.0;
-    row.hintShown = HintOpacity() > 0;
-    row.mistake = MistakeOf(*engine, judged);
-    practice_->Add(row);
+    row.hintShown = hintShown;
+    row.mistake = MistakeOf(engine, judged);
+    record_->Add(row);
     // A planner learns the answers before its first choice from the record.
-    const auto planner = planners_.find({CurrentPlayerSlot(), row.player});
+    const auto planner = planners_.find({player.slot, player.name});
     if (planner != planners_.end())
         planner->second.Note(row);
 }
