@@ -13,8 +13,8 @@ namespace {
 
 using Columns = std::vector<ColumnWork>;
 
-// Beyond this many columns no child's working is tried: 3 to the power of
-// the columns grows fast, and the game's problems have at most three.
+// Beyond this many columns no child's working is tried: the workings grow as
+// a power of the columns, and the game's problems have at most three.
 constexpr size_t kMostWorkedColumns = 6;
 
 ColumnPlace PlaceOf(const Columns& columns, size_t column)
@@ -163,8 +163,8 @@ int64_t OtherOperation(char op, int64_t top, int64_t bottom)
     return op == '+' ? std::llabs(top - bottom) : top + bottom;
 }
 
-// The column's own two digits worked plainly, as a child working the wrong
-// column would.
+// Another column's two digits worked plainly, as a child who looked at the
+// wrong column would.
 bool IsOtherColumnsWork(char op, const Columns& columns, size_t column, int64_t given)
 {
     for (size_t c = 0; c < columns.size(); ++c) {
