@@ -5,6 +5,7 @@
 #include "mistakes/ColumnWork.h"
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,12 +23,18 @@ ColumnPlace PlaceOf(const Columns& columns, size_t column)
     return {column == 0, column + 1 == columns.size()};
 }
 
-// The digits a column leaves under itself in a whole answer.
-std::string Written(char op, const WorkedColumn& worked, bool highest)
+// What a column leaves under itself in a whole answer, as a number and how
+// many digits it takes.
+struct Written {
+    int64_t digits = 0;
+    int64_t width = 10; // 10 for one digit, 100 for two
+};
+
+Written WrittenBy(char op, const WorkedColumn& worked, bool highest)
 {
-    if (op == '-' || highest || worked.writtenWhole)
-        return std::to_string(worked.value);
-    return std::to_string(worked.value % 10);
+    const bool whole = op == '+' && (highest || worked.writtenWhole);
+    const int64_t digits = whole || op == '-' ? worked.value : worked.value % 10;
+    return {digits, digits >= 10 ? 100 : 10};
 }
 
 // A whole answer worked column by column, ones first, where each column is
@@ -36,44 +43,39 @@ std::string Written(char op, const WorkedColumn& worked, bool highest)
 class WholeWorking {
 public:
     WholeWorking(char op, const Columns& columns, int64_t given, Mistake mistake)
-        : op_(op), columns_(columns), given_(std::to_string(given)), mistake_(mistake)
+        : op_(op), columns_(columns), given_(given), mistake_(mistake)
     {
     }
 
-    bool Gives() { return Try(0, 0, std::string(), false); }
+    bool Gives() { return Try(0, 0, 0, 1, false); }
 
 private:
-    // `below`: the digits the lower columns wrote, highest first.
-    bool Try(size_t column, int32_t passedIn, const std::string& below, bool slipped)
+    // `below`: the number the lower columns wrote; `place`: the value of the
+    // next digit written.
+    bool Try(size_t column, int32_t passedIn, int64_t below, int64_t place, bool slipped)
     {
         if (column == columns_.size())
-            return slipped && Number(below) == given_;
+            return slipped && below == given_;
         for (const Slip slip : kSlipsByCaution) {
-            if (MistakeOfSlip(slip) == mistake_ && TryWith(column, passedIn, below, slip, true))
+            if (MistakeOfSlip(slip) == mistake_ && TryWith(column, passedIn, below, place, slip, true))
                 return true;
         }
-        return TryWith(column, passedIn, below, Slip::None, slipped);
+        return TryWith(column, passedIn, below, place, Slip::None, slipped);
     }
 
-    bool TryWith(size_t column, int32_t passedIn, const std::string& below, Slip slip, bool slipped)
+    bool TryWith(size_t column, int32_t passedIn, int64_t below, int64_t place, Slip slip, bool slipped)
     {
-        const ColumnPlace place = PlaceOf(columns_, column);
-        const std::optional<WorkedColumn> worked = WorkColumn(op_, columns_[column], passedIn, place, slip);
+        const ColumnPlace where = PlaceOf(columns_, column);
+        const std::optional<WorkedColumn> worked = WorkColumn(op_, columns_[column], passedIn, where, slip);
         if (!worked)
             return false;
-        return Try(column + 1, worked->passedOn, Written(op_, *worked, place.highest) + below, slipped);
-    }
-
-    // The written digits as the number they read: leading 0s dropped.
-    static std::string Number(const std::string& digits)
-    {
-        const size_t first = digits.find_first_not_of('0');
-        return first == std::string::npos ? "0" : digits.substr(first);
+        const Written written = WrittenBy(op_, *worked, where.highest);
+        return Try(column + 1, worked->passedOn, below + written.digits * place, place * written.width, slipped);
     }
 
     char op_;
     const Columns& columns_;
-    std::string given_;
+    int64_t given_;
     Mistake mistake_;
 };
 

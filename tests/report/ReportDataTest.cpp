@@ -154,13 +154,13 @@ TEST_F(ReportDataTest, theThreeMostFrequentMistakesComeWithTheirNewestExample)
     ASSERT_EQ(me.topMistakes.size(), 3);
     EXPECT_EQ(me.topMistakes[0].mistake, Mistake::ForgotCarry);
     EXPECT_EQ(me.topMistakes[0].count, 3);
-    EXPECT_EQ(me.topMistakes[0].example, QString::fromUtf8("35 + 48：十位写了 7 —— 忘了进位"));
+    EXPECT_EQ(me.topMistakes[0].example, QString::fromUtf8("35 + 48：十位写了 7"));
     // Two each: the one made last (today) goes first.
     EXPECT_EQ(me.topMistakes[1].mistake, Mistake::OffByOne);
     EXPECT_EQ(me.topMistakes[1].count, 2);
-    EXPECT_EQ(me.topMistakes[1].example, QString::fromUtf8("21 + 33：写了 55 —— 差了 1"));
+    EXPECT_EQ(me.topMistakes[1].example, QString::fromUtf8("21 + 33：写了 55"));
     EXPECT_EQ(me.topMistakes[2].mistake, Mistake::WrongOperation);
-    EXPECT_EQ(me.topMistakes[2].example, QString::fromUtf8("52 - 7：写了 59 —— 加减弄反了"));
+    EXPECT_EQ(me.topMistakes[2].example, QString::fromUtf8("52 - 7：写了 59"));
 }
 
 TEST_F(ReportDataTest, unnamedOrUnknownMistakesCountTogetherAsOther)

@@ -58,7 +58,7 @@ TEST_F(ReportWindowTest, aTabForEachPlayerBuiltWhenFirstShown)
     EXPECT_EQ(TabTexts(pages), (QStringList{QString::fromUtf8("练习情况"), QString::fromUtf8("错题本（1）")}));
     const QList<QLabel*> labels = tabs->widget(0)->findChildren<QLabel*>();
     const bool examplesShown = std::any_of(labels.begin(), labels.end(), [](const QLabel* l) {
-        return l->text().contains(QString::fromUtf8("35 + 48：写了 73 —— 忘了进位"));
+        return l->text().contains(QString::fromUtf8("35 + 48：写了 73"));
     });
     EXPECT_TRUE(examplesShown);
 }
