@@ -13,8 +13,10 @@ namespace {
 
 // How many of a player's past answers the planner learns from when the
 // player first plays in a run: enough to hold the recent problems that lean
-// the choice, and every come-back still owed.
-constexpr int kPastAnswers = 60;
+// the choice and the last few problems whose come-backs may still be owed,
+// even where a child tried many times or worked three columns a problem.
+// Read once a player a run.
+constexpr int kPastAnswers = 300;
 
 // The kind of the problem in play. A problem set straight from its operands
 // has no kind of its own; its digit counts stand for it.
