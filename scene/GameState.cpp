@@ -50,7 +50,7 @@ void TMainClass::ChooseEngine()
 
 void TMainClass::LoadLedger()
 {
-    players_ = ParseLedger(LoadLines(SettingsFiles::SetPath(SettingsFiles::kMoney), NulByte::BreaksLine));
+    players_ = ParseLedger(LoadLines(SettingsFiles::SetPath(SettingsFiles::kMoney), NulByte::Dropped));
 }
 
 void TMainClass::SaveLedger()
