@@ -72,8 +72,18 @@ public:
     // Hands the answer CurrentEngine has just judged to the practice record.
     void RecordAnswer();
     PracticeRecord& Practice() { return *practice_; }
+    // Reads Money.dat; fails with "Cannot open file <path>". A ledger behind
+    // a link to a disk that is not plugged in leaves the players without
+    // coins instead, and is never written until it reads again: a fresh
+    // ledger must not replace the real one. Coins a failed save could not
+    // keep are not read over.
     void LoadLedger();
+    // Writes Money.dat; fails with the reason the coins are not kept.
     void SaveLedger();
+    // False while the coins shown are not the ones in Money.dat.
+    bool LedgerKept() const { return ledgerState_ == LedgerState::Kept; }
+    // Why the ledger could not be read; empty when it was.
+    const std::string& LedgerReadProblem() const { return ledgerReadProblem_; }
     void SetPlayerIndex(uint32_t index) { playerIndex_ = index; }
     uint32_t PlayerIndex() const { return playerIndex_; }
     const std::string& PlayerName() const { return CurrentPlayer().Name; }
@@ -134,6 +144,9 @@ private:
 
     std::vector<PlayerRecord> players_;
     uint32_t playerIndex_ = 0;
+    enum class LedgerState { Kept, Unsaved, Unread };
+    LedgerState ledgerState_ = LedgerState::Kept;
+    std::string ledgerReadProblem_;
 
     std::unique_ptr<PracticeRecord> practice_;
     // One planner a player: line of Money.dat and name.
