@@ -1,16 +1,19 @@
 #pragma once
 
-#include <QLocalServer>
 #include <QLockFile>
 
 #include <functional>
+#include <memory>
 #include <string>
+
+class QSocketNotifier;
 
 // One game at a time on a data folder: two games on one ledger would each
 // write their own copy of it over the other's coins. The first start holds a
 // lock file in the folder (a game that crashed leaves no lasting lock: a lock
-// whose process is gone counts as stale) and listens under a name of its own
-// folder and user; a later start asks it to come to the front and ends.
+// whose process is gone counts as stale) and listens on a local socket named
+// after its folder and user; a later start connects to it, which asks the
+// running game to come to the front, and ends.
 class SingleInstance {
 public:
     explicit SingleInstance(const std::string& dataFolder);
@@ -29,15 +32,17 @@ public:
 
 private:
     void Listen();
+    void AnswerKnock();
     void AskTheRunningGame() const;
 
     QLockFile lock_;
-    QString serverName_;
-    QLocalServer server_;
+    std::string socketPath_;
+    int listener_ = -1;
+    std::unique_ptr<QSocketNotifier> knocks_;
     std::function<void()> raise_;
 };
 
-// The listening name of the game on `dataFolder` for the current user: a
-// socket in the user's runtime folder (or the temporary folder), named after
-// the user and a digest of the folder's real path.
-QString GameServerName(const std::string& dataFolder);
+// The socket of the game on `dataFolder` for the current user: in the user's
+// runtime folder (or the temporary folder), named after the user and a
+// digest of the folder's real path.
+std::string GameSocketPath(const std::string& dataFolder);

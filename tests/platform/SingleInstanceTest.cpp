@@ -39,8 +39,8 @@ TEST(SingleInstance, aSecondStartOnTheFolderRaisesTheFirstAndMayNotRun)
     TempAppDir other;
     SingleInstance elsewhere(other.Path());
     EXPECT_TRUE(elsewhere.Claim());
-    EXPECT_NE(GameServerName(dir.Path()), GameServerName(other.Path()));
-    EXPECT_EQ(GameServerName(dir.Path()), GameServerName(dir.Path() + "Set/.."));
+    EXPECT_NE(GameSocketPath(dir.Path()), GameSocketPath(other.Path()));
+    EXPECT_EQ(GameSocketPath(dir.Path()), GameSocketPath(dir.Path() + "Set/.."));
 }
 
 TEST(SingleInstance, aGameThatCrashedLeavesNoLastingLock)
