@@ -80,7 +80,10 @@ void TMainClass::SaveLedger()
         SaveLines(SettingsFiles::SetPath(SettingsFiles::kMoney), FormatLedger(players_));
     } catch (const AppError&) {
         ledgerState_ = LedgerState::Unsaved;
-        throw;
+        const MissingLink missing = FindMissingLink(SettingsFiles::SetPath(SettingsFiles::kMoney));
+        if (missing.link.empty())
+            throw;
+        throw AppError(DescribeMissingLink(missing)); // the disk was pulled away
     }
     ledgerState_ = LedgerState::Kept;
 }

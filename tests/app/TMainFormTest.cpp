@@ -410,6 +410,39 @@ TEST_F(MainFormTest, aLedgerLinkThatLeadsNowhereIsSaidAndNothingIsWritten)
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(gone)));
 }
 
+// The disk holding the ledger is pulled away during play and plugged in
+// again: said once, naming the link, and the coins of the meantime are kept
+// by the first save that works again.
+TEST_F(MainFormTest, aLedgerDiskPulledAwayInPlayIsSaidOnceAndItsCoinsFollowWhenItIsBack)
+{
+    Settings(false, "2位数+1位数");
+    const std::string path = dir.File("Set", "Money.dat");
+    const QString disk = QString::fromStdString(dir.File("Sound", "usb"));
+    QDir().mkpath(disk);
+    QFile::remove(QString::fromStdString(path));
+    dir.WriteBytes("Sound", "usb/Money.dat", Gbk("我=7,50\r\n弟弟=0,0\r\n爸爸=0,0\r\n姐姐=0,0\r\n"));
+    ASSERT_EQ(symlink((disk + "/Money.dat").toLocal8Bit().constData(), path.c_str()), 0);
+    Start();
+    ASSERT_TRUE(errors.empty()) << errors.front();
+
+    ASSERT_TRUE(QDir().rename(disk, disk + "-away"));
+    for (int answer = 0; answer < 3; ++answer) {
+        Type("1000"); // wrong: one small coin less each time
+        Submit();
+    }
+    EXPECT_EQ(errors, (std::vector<std::string>{path + " 连着的 " + disk.toStdString() + "/Money.dat 找不到（也许那个磁盘没有插上）\n" +
+                                                 kCoinsNotKept + "."}));
+    EXPECT_EQ(Control<QLabel>("MoneyLabel2")->text(), "47个");
+    EXPECT_FALSE(QFileInfo::exists(disk)) << "nothing made in the disk's place";
+
+    ASSERT_TRUE(QDir().rename(disk + "-away", disk));
+    Type("1000");
+    Submit();
+    EXPECT_EQ(dir.ReadBytes("Sound", "usb/Money.dat"), Gbk("我=7,46\r\n弟弟=0,0\r\n爸爸=0,0\r\n姐姐=0,0\r\n"));
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(path)).isSymLink());
+    EXPECT_EQ(errors.size(), 1u);
+}
+
 // The error box runs its own event loop, in which the timers go on. When it
 // opens, the answer's reactions must already be under way on the problem
 // just solved, as they are without it, so the next problem follows them.
