@@ -59,7 +59,7 @@ void PrepareDataFolder(const DataFolders& folders)
     const std::string set = folders.data + "Set/";
     // No home folder gives no place of the user's own, never the working directory.
     if (folders.installed && !QDir::isAbsolutePath(QString::fromStdString(set)))
-        throw AppError("Cannot create folder " + set);
+        throw AppError(kNoHomeFolder);
     const MissingLink missing = FindMissingLink(set);
     if (!missing.link.empty())
         throw AppError(DescribeMissingLink(missing));

@@ -28,9 +28,9 @@ std::string UserDataFolder(const char* xdgDataHome, const char* home);
 // never replaced, so neither an update nor a reinstall touches a family's
 // settings and coins. Either way removes what a save cut short by a crash
 // left behind. A file that is a link is never replaced, even one that leads
-// nowhere. Fails with "Cannot create folder <path>", "Cannot create file
-// <path>", or a message naming the missing place when Set/ is a link that
-// leads nowhere.
+// nowhere. Fails with kNoHomeFolder without a home folder, "Cannot create
+// folder <path>", "Cannot create file <path>", or a message naming the
+// missing place when Set/ is a link that leads nowhere.
 void PrepareDataFolder(const DataFolders& folders);
 
 // Where no data folder can be had, the game plays from a scratch copy of the
@@ -38,6 +38,8 @@ void PrepareDataFolder(const DataFolders& folders);
 // Returns the scratch folder's data folder (holding Set/), or the shipped
 // folder itself when not even a scratch folder can be made.
 std::string PlayWithoutSaving(const DataFolders& folders, QTemporaryDir& scratch);
+
+inline constexpr const char* kNoHomeFolder = "Cannot create folder ~/.local/share/suanshu/Set/: HOME is not set";
 
 // Said once when the game plays without a data folder, after the reason.
 inline constexpr const char* kNothingKept = "没有可以保存的地方：可以照常玩，但这一局的金币和设置都不会保存";

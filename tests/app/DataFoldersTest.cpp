@@ -173,5 +173,5 @@ TEST_F(InstalledGame, aDataFolderThatCannotBeMadeIsNamed)
     EXPECT_EQ(ErrorOf([&] { PrepareDataFolder(Folders()); }),
               "Cannot create folder " + Path("home/.local/share/suanshu/Set/"));
     EXPECT_EQ(ErrorOf([&] { PrepareDataFolder(ChooseDataFolders(Path("prefix/bin"), "../share/suanshu", "")); }),
-              "Cannot create folder Set/");
+              kNoHomeFolder);
 }
