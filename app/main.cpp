@@ -25,9 +25,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // The user's data folder is named after the program: ~/.local/share/suanshu.
     QCoreApplication::setApplicationName(QStringLiteral("suanshu"));
-    const DataFolders folders = ChooseDataFolders(QCoreApplication::applicationDirPath().toStdString(),
-                                            SUANSHU_SHIPPED_FROM_EXE,
-                                            UserDataFolder(getenv("XDG_DATA_HOME"), getenv("HOME")));
+    const DataFolders folders =
+        ChooseDataFolders(QCoreApplication::applicationDirPath().toStdString(), SUANSHU_SHIPPED_FROM_EXE,
+                          UserDataFolder(getenv("XDG_DATA_HOME"), getenv("HOME")));
 
     // A second start on the same data folder brings the first game's window
     // to the front and ends, writing nothing.

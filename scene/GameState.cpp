@@ -76,11 +76,12 @@ void TMainClass::SaveLedger()
 {
     if (ledgerState_ == LedgerState::Unread)
         throw AppError(ledgerReadProblem_);
+    const std::string path = SettingsFiles::SetPath(SettingsFiles::kMoney);
     try {
-        SaveLines(SettingsFiles::SetPath(SettingsFiles::kMoney), FormatLedger(players_));
+        SaveLines(path, FormatLedger(players_));
     } catch (const AppError&) {
         ledgerState_ = LedgerState::Unsaved;
-        const MissingLink missing = FindMissingLink(SettingsFiles::SetPath(SettingsFiles::kMoney));
+        const MissingLink missing = FindMissingLink(path);
         if (missing.link.empty())
             throw;
         throw AppError(DescribeMissingLink(missing)); // the disk was pulled away

@@ -80,8 +80,6 @@ public:
     void LoadLedger();
     // Writes Money.dat; fails with the reason the coins are not kept.
     void SaveLedger();
-    // False while the coins shown are not the ones in Money.dat.
-    bool LedgerKept() const { return ledgerState_ == LedgerState::Kept; }
     // Why the ledger could not be read; empty when it was.
     const std::string& LedgerReadProblem() const { return ledgerReadProblem_; }
     void SetPlayerIndex(uint32_t index) { playerIndex_ = index; }
