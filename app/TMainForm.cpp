@@ -273,6 +273,10 @@ void TMainForm::StartGame()
     gameState_->SetPlayerIndex(0);
     RefreshPlayer();
     ReturnFreeMemory(); // what loading the pictures and voices left behind
+    if (!gameState_->LedgerReadProblem().empty() && !coinLossSaid_) {
+        coinLossSaid_ = true;
+        ShowErrorBox(CoinLossMessage(gameState_->LedgerReadProblem()));
+    }
     if (gameState_->CurrentEngine == nullptr)
         throw AppError(kNothingToPractise);
 }

@@ -18,6 +18,9 @@ class QToolButton;
 // Shown once when none of the chosen operations has a problem kind.
 inline constexpr const char* kNothingToPractise = "没有可以练习的题目，请在“设置”里为选中的算术选择题目种类";
 
+// Said once when the ledger cannot be read or written, after the reason.
+inline constexpr const char* kCoinsNotKept = "这一局挣的金币不会保存";
+
 // The main window: borderless and full screen, black, with the number pad at
 // the bottom, the player selector at the top left, the coin display at the
 // bottom left, four command buttons at the top right and the scene behind
@@ -60,7 +63,9 @@ private:
     void PlaceControls();
     void StartGame();
     void StartNewProblem();
-    void SaveLedgerAndShowCoins();
+    // The message to show once the turn has played out; empty when none.
+    std::string SaveLedgerAndShowCoins();
+    static std::string CoinLossMessage(const std::string& reason);
     void ReactionStep(CharacterId character, ActionKind action);
     void ShowFrame(const Bitmap& frame, int originX, int originY, const std::vector<PixelRect>& changed) override;
     void BuildAnswerPanel();
@@ -95,4 +100,5 @@ private:
     const Bitmap* frame_ = nullptr; // the game state's back buffer, painted at the origin
     QPoint frameOrigin_;
     bool shown_ = false;
+    bool coinLossSaid_ = false; // the coins not being kept has been said
 };

@@ -53,10 +53,11 @@ void TMainForm::SpeedButton12Click()
     answerLabel_->setText(QString());
     const bool right = engine.CheckAnswer(value);
     practice_->Judged(gameState_->CurrentPracticePlayer(), *gameState_->CurrentEngine, gameState_->HintOpacity() > 0);
+    std::string unsaved;
     if (right) {
         if (engine.IsSolved()) {
             gameState_->AddCoins(engine.Reward());
-            SaveLedgerAndShowCoins();
+            unsaved = SaveLedgerAndShowCoins();
         } else {
             engine.NextColumn();
         }
@@ -67,29 +68,43 @@ void TMainForm::SpeedButton12Click()
         ReactionStep(anWolf, akYes);
     } else {
         gameState_->TakeCoins(1);
-        SaveLedgerAndShowCoins();
+        unsaved = SaveLedgerAndShowCoins();
         ReactionStep(anOldSheep, akNo);
         WaitMs(kReactionPause);
         ReactionStep(anWolf, akNo);
         WaitMs(kReactionPause);
         ReactionStep(anWoolly, akNo);
     }
+    // Said once the turn has played out: the box's own event loop runs the
+    // timers, which must find the reactions already under way, as they would
+    // without it.
+    if (!unsaved.empty())
+        ShowErrorBox(unsaved);
 }
 
-// A ledger that cannot be written is said in the error box, but the answer
-// still plays out: the reactions run and a solved problem gives way to the
-// next one, so the game never sticks on it.
-void TMainForm::SaveLedgerAndShowCoins()
+// A ledger that cannot be written is said once (until a save works again),
+// and the answer still plays out: the reactions run and a solved problem
+// gives way to the next one, so the game never sticks on it. The coins stay
+// with the players until the game ends.
+std::string TMainForm::SaveLedgerAndShowCoins()
 {
     std::string failure;
     try {
         gameState_->SaveLedger();
+        coinLossSaid_ = false;
     } catch (const AppError& error) {
         failure = error.what();
     }
     ShowCoins();
-    if (!failure.empty())
-        ShowErrorBox(failure);
+    if (failure.empty() || coinLossSaid_)
+        return {};
+    coinLossSaid_ = true;
+    return CoinLossMessage(failure);
+}
+
+std::string TMainForm::CoinLossMessage(const std::string& reason)
+{
+    return reason + "\n" + kCoinsNotKept;
 }
 
 void TMainForm::ReactionStep(CharacterId character, ActionKind action)

@@ -3,14 +3,21 @@
 #include "app/ParentReport.h"
 #include "app/TMainForm.h"
 #include "common/AppDir.h"
+#include "platform/AppError.h"
 #include "platform/ErrorBox.h"
 #include "platform/Memory.h"
+#include "platform/SingleInstance.h"
 #include "settings/TAboutForm.h"
 #include "settings/TSetForm.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QScreen>
-#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdlib>
+#include <memory>
 
 int main(int argc, char** argv)
 {
@@ -20,23 +27,57 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("suanshu"));
     const DataFolders folders =
         ChooseDataFolders(QCoreApplication::applicationDirPath().toStdString(), SUANSHU_SHIPPED_FROM_EXE,
-                          QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
+                          UserDataFolder(getenv("XDG_DATA_HOME"), getenv("HOME")));
+
+    // A second start on the same data folder brings the first game's window
+    // to the front and ends, writing nothing.
+    std::unique_ptr<SingleInstance> instance;
+    if (QDir::isAbsolutePath(QString::fromStdString(folders.data))) {
+        QDir().mkpath(QString::fromStdString(folders.data)); // the lock's place; a failure is told below
+        instance = std::make_unique<SingleInstance>(folders.data);
+        if (!instance->Claim())
+            return 0;
+    }
+
     SetAppDir(folders.data);
     SetShippedDir(folders.shipped);
     const QString exeDir = QCoreApplication::applicationDirPath() + '/';
     SetReportLibraryFolder((folders.installed ? exeDir + SUANSHU_REPORT_FROM_EXE "/" : exeDir).toStdString());
     SetUpApplication();
-    // Without a folder of its own the game goes on as with missing settings.
-    Guarded([&] { PrepareDataFolder(folders); });
+
+    // Without a folder of its own the game plays from the shipped contents and
+    // keeps nothing, and says so once, over its window.
+    std::string nothingKept;
+    QTemporaryDir scratch;
+    try {
+        PrepareDataFolder(folders);
+    } catch (const AppError& error) {
+        if (folders.installed)
+            nothingKept = std::string(error.what()) + "\n" + kNothingKept;
+        else
+            ShowErrorBox(error.what()); // the build folder holds the only Set/ there is
+    }
+    if (!nothingKept.empty()) {
+        SetAppDir(PlayWithoutSaving(folders, scratch));
+        SetShippedDir(folders.shipped);
+    }
 
     // The three windows live until the program ends, made in this order.
     TMainForm mainForm;
     TSetForm setForm(&mainForm);
     TAboutForm aboutForm(&mainForm);
     mainForm.SetDialogs(&setForm, &aboutForm);
+    if (instance)
+        instance->OnRaiseRequest([&mainForm] {
+            mainForm.showFullScreen();
+            mainForm.raise();
+            mainForm.activateWindow();
+        });
 
     // Cover the screen even where no window manager honours full-screen mode.
     mainForm.setGeometry(mainForm.screen()->geometry());
     mainForm.showFullScreen();
+    if (!nothingKept.empty())
+        QTimer::singleShot(0, &mainForm, [nothingKept] { ShowErrorBox(nothingKept); });
     return app.exec();
 }

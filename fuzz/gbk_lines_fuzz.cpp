@@ -9,7 +9,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string bytes = Bytes(data, size);
-    for (const NulByte nul : {NulByte::EndsText, NulByte::BreaksLine}) {
+    for (const NulByte nul : {NulByte::EndsText, NulByte::Dropped}) {
         const Lines lines = SplitLines(bytes, nul);
         std::string written;
         for (const std::string& line : lines) {

@@ -21,12 +21,12 @@ bool Same(const std::vector<PlayerRecord>& a, const std::vector<PlayerRecord>& b
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const std::vector<PlayerRecord> players = ParseLedger(SplitLines(Bytes(data, size), NulByte::BreaksLine));
+    const std::vector<PlayerRecord> players = ParseLedger(SplitLines(Bytes(data, size), NulByte::Dropped));
     Expect(players.size() >= 4, "every player the selector reaches has a record");
     std::string written;
     for (const std::string& line : FormatLedger(players))
         written += line + "\r\n";
-    Expect(Same(ParseLedger(SplitLines(written, NulByte::BreaksLine)), players), "a saved ledger reads back the same");
+    Expect(Same(ParseLedger(SplitLines(written, NulByte::Dropped)), players), "a saved ledger reads back the same");
     for (const PlayerRecord& player : players) {
         Expect(player.Name.size() <= kMaxNameBytes && player.Name.find('=') == std::string::npos,
                "a name is short and holds no =");

@@ -7,8 +7,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <cctype>
+#include <climits>
+#include <cstdlib>
 
 namespace {
 
@@ -82,27 +84,81 @@ bool KeepOwnerAndMode(int fd, const struct stat* old)
     return fchmod(fd, old->st_mode & 07777) == 0;
 }
 
-// In place: the space the new content needs is reserved first, so a full
-// disk fails before the old content is touched.
-void WriteInPlace(const std::string& path, const std::string& bytes, const struct stat& old)
+std::string FolderOf(const std::string& path)
 {
-    const int fd = Injected(SaveStep::OpenInPlace) ? -1 : open(path.c_str(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0)
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string NameOf(const std::string& path)
+{
+    return path.substr(FolderOf(path).size());
+}
+
+// The hidden name of a save's temporary file, one no person would choose.
+constexpr const char kTempMarker[] = ".suanshu-save-";
+constexpr size_t kTempLetters = 6; // the XXXXXX of mkostemp
+
+std::string TempStem(const std::string& name)
+{
+    return "." + name + kTempMarker;
+}
+
+// The file a save of `path` writes: the end of its chain of links (the
+// folders' links too), with its status. A link that leads nowhere fails, so
+// nothing is ever made in its place.
+struct SaveTarget {
+    std::string path;
+    bool exists = false;
+    struct stat status {};
+};
+
+SaveTarget ResolveTarget(const std::string& path)
+{
+    SaveTarget target{path, false, {}};
+    if (stat(path.c_str(), &target.status) != 0) {
+        struct stat link {};
+        if (lstat(path.c_str(), &link) == 0)
+            Fail(path); // a link whose file is missing, or a loop of links
+        return target;
+    }
+    char* real = realpath(path.c_str(), nullptr);
+    if (real == nullptr)
         Fail(path);
+    target.path = real;
+    free(real);
+    target.exists = true;
+    return target;
+}
+
+// In place: the space the new content needs is reserved first, so a full
+// disk fails before the old content is touched; then the content goes out
+// in one write at the file's final length (padded with NUL bytes, which the
+// readers drop, when it is shorter than the old one), and only then is the
+// padding cut off. A kill at any step leaves the old or the new content.
+void WriteInPlace(const std::string& shownPath, const std::string& file, const std::string& bytes,
+                  const struct stat& old)
+{
+    const int fd = Injected(SaveStep::OpenInPlace) ? -1 : open(file.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        Fail(shownPath);
+    const off_t newLength = off_t(bytes.size());
+    std::string padded = bytes;
+    padded.resize(size_t(std::max(newLength, old.st_size)), '\0');
     bool ok = true;
-    if (off_t(bytes.size()) > old.st_size) {
+    if (newLength > old.st_size) {
         // Reserved without growing the file, so a failure leaves it as it was;
         // file systems without reservation write straight on.
         const bool reserved =
-            !Injected(SaveStep::Reserve) && fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, off_t(bytes.size())) == 0;
+            !Injected(SaveStep::Reserve) && fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, newLength) == 0;
         ok = reserved || errno == EOPNOTSUPP || errno == ENOSYS;
     }
-    ok = ok && WriteAll(fd, bytes, 0);
-    ok = ok && !Injected(SaveStep::Truncate) && ftruncate(fd, off_t(bytes.size())) == 0;
-    ok = ok && Sync(fd);
+    ok = ok && WriteAll(fd, padded, 0) && Sync(fd);
+    if (ok && newLength < off_t(padded.size()))
+        ok = !Injected(SaveStep::Truncate) && ftruncate(fd, newLength) == 0;
     ok = Close(fd) && ok;
     if (!ok)
-        Fail(path);
+        Fail(shownPath);
 }
 
 bool Writable(const struct stat& status)
@@ -112,8 +168,9 @@ bool Writable(const struct stat& status)
 
 void SyncFolderOf(const std::string& path)
 {
-    const size_t slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    const std::string folder = FolderOf(path).empty() ? "." : FolderOf(path);
+    if (Injected(SaveStep::SyncFolder))
+        return;
     const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         fsync(fd); // the rename lasts through a power cut; nothing to do if it fails
@@ -121,77 +178,97 @@ void SyncFolderOf(const std::string& path)
     }
 }
 
-// "<name>." and six random letters and digits, as mkstemp makes them. A
-// suffix of one kind only ("backup", "202612") may be a parent's own copy
-// and is left alone.
-bool IsLeftoverOf(const std::string& entry, const std::string& name)
+void RemoveLeftoversOf(const std::string& file)
 {
-    constexpr size_t kSuffix = 6;
-    if (entry.size() != name.size() + 1 + kSuffix || entry.compare(0, name.size(), name) != 0 ||
-        entry[name.size()] != '.')
-        return false;
-    bool lower = false, upper = false, digit = false;
-    for (size_t i = name.size() + 1; i < entry.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(entry[i]);
-        if (!std::isalnum(c))
-            return false;
-        lower = lower || std::islower(c);
-        upper = upper || std::isupper(c);
-        digit = digit || std::isdigit(c);
+    const std::string folder = FolderOf(file);
+    const std::string stem = TempStem(NameOf(file));
+    DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
+    if (dir == nullptr)
+        return;
+    std::vector<std::string> leftovers;
+    while (const dirent* entry = readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name.size() == stem.size() + kTempLetters && name.compare(0, stem.size(), stem) == 0)
+            leftovers.push_back(folder + name);
     }
-    return int(lower) + int(upper) + int(digit) >= 2;
+    closedir(dir);
+    for (const std::string& leftover : leftovers)
+        unlink(leftover.c_str()); // one that stays is only clutter
 }
 
 } // namespace
 
 void SaveFileSafely(const std::string& path, const std::string& bytes)
 {
-    struct stat old {};
-    const bool exists = stat(path.c_str(), &old) == 0;
-    if (exists && (!S_ISREG(old.st_mode) || !Writable(old)))
+    const SaveTarget target = ResolveTarget(path);
+    const std::string& file = target.path;
+    const struct stat& old = target.status;
+    if (target.exists && (!S_ISREG(old.st_mode) || !Writable(old)))
         Fail(path);
+    // A rename would cut the file's other names off, each keeping the old coins.
+    if (target.exists && old.st_nlink > 1)
+        return WriteInPlace(path, file, bytes, old);
 
-    std::string temp = path + ".XXXXXX";
+    std::string temp = FolderOf(file) + TempStem(NameOf(file)) + "XXXXXX";
     const int fd = Injected(SaveStep::CreateTemp) ? -1 : mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
         // A folder the player may not write can still hold a file they may.
-        if (exists && (errno == EACCES || errno == EPERM) && access(path.c_str(), W_OK) == 0)
-            return WriteInPlace(path, bytes, old);
+        if (target.exists && (errno == EACCES || errno == EPERM) && access(file.c_str(), W_OK) == 0)
+            return WriteInPlace(path, file, bytes, old);
         Fail(path);
     }
-    if (!KeepOwnerAndMode(fd, exists ? &old : nullptr)) {
+    if (!KeepOwnerAndMode(fd, target.exists ? &old : nullptr)) {
         close(fd);
         unlink(temp.c_str());
-        if (access(path.c_str(), W_OK) == 0)
-            return WriteInPlace(path, bytes, old);
+        if (target.exists && access(file.c_str(), W_OK) == 0)
+            return WriteInPlace(path, file, bytes, old);
         Fail(path);
     }
     bool ok = WriteAll(fd, bytes, 0) && Sync(fd);
     ok = Close(fd) && ok;
-    ok = ok && !Injected(SaveStep::Rename) && rename(temp.c_str(), path.c_str()) == 0;
+    ok = ok && !Injected(SaveStep::Rename) && rename(temp.c_str(), file.c_str()) == 0;
     if (!ok) {
         unlink(temp.c_str());
         Fail(path);
     }
-    SyncFolderOf(path);
+    SyncFolderOf(file);
+}
+
+MissingLink FindMissingLink(const std::string& path)
+{
+    std::string current = path;
+    while (current.size() > 1 && current.back() == '/')
+        current.pop_back();
+    while (!current.empty() && current != "/") {
+        struct stat status {};
+        if (stat(current.c_str(), &status) == 0)
+            return {}; // it is there, so every link before it leads somewhere
+        if (lstat(current.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) {
+            std::string target(PATH_MAX, '\0');
+            const ssize_t length = readlink(current.c_str(), target.data(), target.size());
+            target.resize(length > 0 ? size_t(length) : 0);
+            return {current, target};
+        }
+        const std::string folder = FolderOf(current);
+        current = folder.size() > 1 ? folder.substr(0, folder.size() - 1) : std::string();
+    }
+    return {};
+}
+
+std::string DescribeMissingLink(const MissingLink& missing)
+{
+    return missing.link + " 连着的 " + missing.target + " 找不到（也许那个磁盘没有插上）";
 }
 
 void RemoveLeftoverSaves(const std::string& folder, const std::vector<std::string>& names)
 {
-    DIR* dir = opendir(folder.c_str());
-    if (dir == nullptr)
-        return;
-    std::vector<std::string> leftovers;
-    while (const dirent* entry = readdir(dir)) {
-        const std::string entryName = entry->d_name;
-        for (const std::string& name : names)
-            if (IsLeftoverOf(entryName, name))
-                leftovers.push_back(entryName);
-    }
-    closedir(dir);
     const std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
-    for (const std::string& leftover : leftovers)
-        unlink((prefix + leftover).c_str()); // one that stays is only clutter
+    for (const std::string& name : names) {
+        const std::string path = prefix + name;
+        char* real = realpath(path.c_str(), nullptr);
+        RemoveLeftoversOf(real != nullptr ? std::string(real) : path);
+        free(real);
+    }
 }
 
 void SetSaveFaultForTest(std::function<int(SaveStep)> fails)

@@ -5,6 +5,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 namespace {
 
 std::string JoinLines(const Lines& lines)
@@ -26,20 +28,20 @@ QString PathName(const std::string& path)
 
 Lines SplitLines(const std::string& raw, NulByte nul)
 {
-    const std::string bytes = nul == NulByte::EndsText ? raw.substr(0, raw.find('\0')) : raw;
+    std::string bytes = raw;
+    if (nul == NulByte::EndsText)
+        bytes.resize(std::min(bytes.size(), bytes.find('\0')));
+    else
+        bytes.erase(std::remove(bytes.begin(), bytes.end(), '\0'), bytes.end());
     Lines lines;
     size_t start = 0;
     size_t i = 0;
-    bool afterNul = false; // the line being read began right after a NUL
     while (i < bytes.size()) {
         const char c = bytes[i];
-        if (c == '\r' || c == '\n' || c == '\0') {
-            const bool empty = i == start;
-            if (!(empty && (afterNul || c == '\0')))
-                lines.push_back(bytes.substr(start, i - start));
+        if (c == '\r' || c == '\n') {
+            lines.push_back(bytes.substr(start, i - start));
             i += (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ? 2 : 1;
             start = i;
-            afterNul = c == '\0';
         } else {
             ++i;
         }

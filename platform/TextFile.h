@@ -7,16 +7,16 @@
 using Lines = std::vector<std::string>;
 
 // What a NUL byte means in a text file. In the settings files it ends the
-// text. In the ledger a NUL is a damaged byte: it breaks the line like a line
-// break, and an empty line beside it is dropped, so a stray or zero-filled
-// byte never hides the players written after it.
-enum class NulByte { EndsText, BreaksLine };
+// text. In the ledger a NUL is a damaged byte and is dropped: the line it
+// stands in keeps its place, so a stray or zero-filled byte neither hides
+// the players written after it nor moves them to another line.
+enum class NulByte { EndsText, Dropped };
 
 // The whole file as bytes. Fails with "Cannot open file <path>".
 std::string LoadBytes(const std::string& path);
 
 // Reads a file whole. A line ends at CR LF, LF or CR; a NUL byte ends the
-// text (or breaks the line, see NulByte); a break at the very end adds no
+// text (or is dropped, see NulByte); a break at the very end adds no
 // empty line; zero bytes give no lines.
 // Fails with "Cannot open file <path>".
 Lines LoadLines(const std::string& path, NulByte nul = NulByte::EndsText);

@@ -2,10 +2,12 @@
 
 #include "report/RecordConnection.h"
 #include "report/ReportText.h"
+#include "platform/AppError.h"
+#include "platform/FileSave.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
@@ -71,22 +73,16 @@ CsvExport ExportRecordCsv(const QString& databasePath, const QString& csvPath)
             " FROM answers ORDER BY answered_at, id")))
         return CsvExport::Unreadable;
 
-    QSaveFile file(csvPath);
-    if (!file.open(QIODevice::WriteOnly))
-        return CsvExport::WriteFailed;
-    QByteArray chunk = QByteArray("\xEF\xBB\xBF") + QByteArray(kHeader);
-    constexpr qsizetype kChunkBytes = 1 << 16;
-    while (rows.next()) {
-        chunk += Line(rows).toUtf8();
-        if (chunk.size() >= kChunkBytes) {
-            if (file.write(chunk) != chunk.size())
-                return CsvExport::WriteFailed;
-            chunk.clear();
-        }
-    }
+    // Saved as the game saves its own files: the old file whole until the new one is.
+    QByteArray csv = QByteArray("\xEF\xBB\xBF") + QByteArray(kHeader);
+    while (rows.next())
+        csv += Line(rows).toUtf8();
     if (rows.lastError().isValid())
         return CsvExport::Unreadable;
-    if (file.write(chunk) != chunk.size() || !file.commit())
+    try {
+        SaveFileSafely(QFile::encodeName(csvPath).toStdString(), csv.toStdString());
+    } catch (const AppError&) {
         return CsvExport::WriteFailed;
+    }
     return CsvExport::Written;
 }

@@ -3,6 +3,8 @@
 
 #include "algo/TEngineBase.h"
 #include "platform/Gbk.h"
+#include "platform/AppError.h"
+#include "platform/FileSave.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
 #include "platform/TextFile.h"
@@ -68,12 +70,41 @@ PracticePlayer TMainClass::CurrentPracticePlayer() const
 
 void TMainClass::LoadLedger()
 {
-    players_ = ParseLedger(LoadLines(SettingsFiles::SetPath(SettingsFiles::kMoney), NulByte::BreaksLine));
+    if (ledgerState_ == LedgerState::Unsaved)
+        return; // reading the file again would drop the coins it could not take
+    const std::string path = SettingsFiles::SetPath(SettingsFiles::kMoney);
+    try {
+        players_ = ParseLedger(LoadLines(path, NulByte::Dropped));
+        ledgerState_ = LedgerState::Kept;
+        ledgerReadProblem_.clear();
+    } catch (const AppError&) {
+        // A ledger that is simply missing or unreadable stops the game as any
+        // other file; one on a disk that is away lets it play, keeping nothing.
+        const MissingLink missing = FindMissingLink(path);
+        if (missing.link.empty())
+            throw;
+        if (ledgerState_ != LedgerState::Unread || players_.empty())
+            players_ = ParseLedger({});
+        ledgerState_ = LedgerState::Unread;
+        ledgerReadProblem_ = DescribeMissingLink(missing);
+    }
 }
 
 void TMainClass::SaveLedger()
 {
-    SaveLines(SettingsFiles::SetPath(SettingsFiles::kMoney), FormatLedger(players_));
+    if (ledgerState_ == LedgerState::Unread)
+        throw AppError(ledgerReadProblem_);
+    const std::string path = SettingsFiles::SetPath(SettingsFiles::kMoney);
+    try {
+        SaveLines(path, FormatLedger(players_));
+    } catch (const AppError&) {
+        ledgerState_ = LedgerState::Unsaved;
+        const MissingLink missing = FindMissingLink(path);
+        if (missing.link.empty())
+            throw;
+        throw AppError(DescribeMissingLink(missing)); // the disk was pulled away
+    }
+    ledgerState_ = LedgerState::Kept;
 }
 
 void TMainClass::AddCoins(int32_t n)

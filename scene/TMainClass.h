@@ -68,8 +68,16 @@ public:
     void NewProblem();
     // The player whose turn it is, as the practice record knows them.
     PracticePlayer CurrentPracticePlayer() const;
+    // Reads Money.dat; fails with "Cannot open file <path>". A ledger behind
+    // a link to a disk that is not plugged in leaves the players without
+    // coins instead, and is never written until it reads again: a fresh
+    // ledger must not replace the real one. Coins a failed save could not
+    // keep are not read over.
     void LoadLedger();
+    // Writes Money.dat; fails with the reason the coins are not kept.
     void SaveLedger();
+    // Why the ledger could not be read; empty when it was.
+    const std::string& LedgerReadProblem() const { return ledgerReadProblem_; }
     void SetPlayerIndex(uint32_t index) { playerIndex_ = index; }
     uint32_t PlayerIndex() const { return playerIndex_; }
     const std::string& PlayerName() const { return CurrentPlayer().Name; }
@@ -128,4 +136,7 @@ private:
 
     std::vector<PlayerRecord> players_;
     uint32_t playerIndex_ = 0;
+    enum class LedgerState { Kept, Unsaved, Unread };
+    LedgerState ledgerState_ = LedgerState::Kept;
+    std::string ledgerReadProblem_;
 };

@@ -1,10 +1,14 @@
 #include "app/DataFolders.h"
+#include "platform/AppError.h"
 #include "support/ErrorOf.h"
 #include "support/TempAppDir.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -92,12 +96,75 @@ TEST_F(InstalledGame, laterStartsAnUpdateAndAReinstallKeepTheUsersFiles)
     EXPECT_EQ(Read("home/.local/share/suanshu/Set/AddSet.Dat"), "x\r\n");
 }
 
-TEST_F(InstalledGame, leftoversOfACutShortSaveGoAtStart)
+TEST_F(InstalledGame, leftoversOfACutShortSaveGoAtStartAndAParentsCopiesStay)
 {
     PrepareDataFolder(Folders());
-    Write("home/.local/share/suanshu/Set/Money.dat.k3Jx9Q", "我=12,34\r\n");
+    Write("home/.local/share/suanshu/Set/.Money.dat.suanshu-save-k3Jx9Q", "我=12,34\r\n");
+    Write("home/.local/share/suanshu/Set/Money.dat.bak001", "我=1,1\r\n");
     PrepareDataFolder(Folders());
-    EXPECT_EQ(Read("home/.local/share/suanshu/Set/Money.dat.k3Jx9Q"), "<missing>");
+    EXPECT_EQ(Read("home/.local/share/suanshu/Set/.Money.dat.suanshu-save-k3Jx9Q"), "<missing>");
+    EXPECT_EQ(Read("home/.local/share/suanshu/Set/Money.dat.bak001"), "我=1,1\r\n");
+}
+
+// The coins on a disk that is not plugged in: the link stays, no fresh
+// ledger takes its place.
+TEST_F(InstalledGame, aLedgerLinkThatLeadsNowhereIsNotReplacedByTheFirstContents)
+{
+    QDir().mkpath(QString::fromStdString(Path("home/.local/share/suanshu/Set")));
+    const std::string link = Path("home/.local/share/suanshu/Set/Money.dat");
+    ASSERT_EQ(symlink(Path("usb/Money.dat").c_str(), link.c_str()), 0);
+    PrepareDataFolder(Folders());
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(link)).isSymLink());
+    EXPECT_EQ(Read("home/.local/share/suanshu/Set/Money.dat"), "<missing>");
+    EXPECT_EQ(Read("home/.local/share/suanshu/Set/Basic.dat"), "Children=0\r\n");
+}
+
+TEST_F(InstalledGame, aSetFolderLinkThatLeadsNowhereIsSaidAndNothingIsMadeThere)
+{
+    QDir().mkpath(QString::fromStdString(Path("home/.local/share/suanshu")));
+    ASSERT_EQ(symlink(Path("usb/Set").c_str(), Path("home/.local/share/suanshu/Set").c_str()), 0);
+    EXPECT_EQ(ErrorOf([&] { PrepareDataFolder(Folders()); }),
+              Path("home/.local/share/suanshu/Set") + " 连着的 " + Path("usb/Set") + " 找不到（也许那个磁盘没有插上）");
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(Path("usb"))));
+}
+
+TEST(DataFolders, theUsersFolderFollowsTheXdgRules)
+{
+    const struct {
+        const char* xdgDataHome;
+        const char* home;
+        std::string expected;
+    } cases[] = {
+        {"/data/me", "/home/me", "/data/me/suanshu/"},
+        {nullptr, "/home/me", "/home/me/.local/share/suanshu/"},
+        {"", "/home/me", "/home/me/.local/share/suanshu/"},
+        {"relative/share", "/home/me", "/home/me/.local/share/suanshu/"}, // a relative path is ignored
+        {nullptr, nullptr, ""},
+        {nullptr, "", ""},
+        {"relative/share", "home/me", ""},
+        {"/data/me", nullptr, "/data/me/suanshu/"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(UserDataFolder(c.xdgDataHome, c.home), c.expected)
+            << (c.xdgDataHome ? c.xdgDataHome : "(unset)") << ", " << (c.home ? c.home : "(unset)");
+}
+
+// No folder of the user's own: the game plays from a copy of the shipped
+// first contents that goes with it.
+TEST_F(InstalledGame, withoutADataFolderTheGamePlaysFromAScratchCopyOfTheShippedContents)
+{
+    const DataFolders folders = ChooseDataFolders(Path("prefix/bin"), "../share/suanshu", "");
+    EXPECT_THROW(PrepareDataFolder(folders), AppError);
+    std::string data;
+    {
+        QTemporaryDir scratch;
+        data = PlayWithoutSaving(folders, scratch);
+        EXPECT_EQ(data, scratch.path().toStdString() + "/");
+        QFile money(QString::fromStdString(data + "Set/Money.dat"));
+        ASSERT_TRUE(money.open(QIODevice::ReadOnly));
+        EXPECT_EQ(money.readAll().toStdString(), "我=0,0\r\n弟弟=0,0\r\n");
+    }
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(data))) << "nothing is kept";
 }
 
 TEST_F(InstalledGame, aDataFolderThatCannotBeMadeIsNamed)
@@ -106,5 +173,5 @@ TEST_F(InstalledGame, aDataFolderThatCannotBeMadeIsNamed)
     EXPECT_EQ(ErrorOf([&] { PrepareDataFolder(Folders()); }),
               "Cannot create folder " + Path("home/.local/share/suanshu/Set/"));
     EXPECT_EQ(ErrorOf([&] { PrepareDataFolder(ChooseDataFolders(Path("prefix/bin"), "../share/suanshu", "")); }),
-              "Cannot create folder Set/");
+              kNoHomeFolder);
 }

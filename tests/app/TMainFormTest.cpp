@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLabel>
 #include <QPainter>
@@ -26,6 +27,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -330,35 +333,146 @@ TEST_F(MainFormTest, aLongPlayerNameShowsWholeInASmallerFont)
     EXPECT_EQ(who->font().pixelSize(), designed);
 }
 
-TEST_F(MainFormTest, aLedgerThatCannotBeWrittenIsSaidButTheGameGoesOn)
+TEST_F(MainFormTest, aLedgerThatCannotBeWrittenIsSaidOnceAndTheGameGoesOnWithItsCoins)
 {
     Settings(false, "1位数+1位数(1硬币)");
     Ledger({Gbk("我=5,0"), Gbk("弟弟=0,0"), Gbk("爸爸=0,0"), Gbk("姐姐=0,0")});
     Start();
     const std::string path = dir.File("Set", "Money.dat");
     QFile::setPermissions(QString::fromStdString(path), QFile::ReadOwner);
+    const std::vector<std::string> said{"Cannot create file " + path + "\n" + kCoinsNotKept + "."};
 
     Type("1000"); // wrong: one small coin less, in memory
     Submit();
-    EXPECT_EQ(errors, (std::vector<std::string>{"Cannot create file " + path + "."}));
+    EXPECT_EQ(errors, said);
     EXPECT_EQ(Control<QLabel>("MoneyLabel1")->text(), "4个");
     EXPECT_EQ(Control<QLabel>("MoneyLabel2")->text(), "99个");
 
     // Three problems in a row, each solved with one answer, each giving way
-    // to the next after its reactions.
+    // to the next after its reactions; nothing more is said.
     for (int problem = 1; problem <= 3; ++problem) {
         const rItem item = Engine().GetItem();
         Type(QString::number(item.First + item.Second));
         Submit();
         ASSERT_TRUE(Engine().IsSolved()) << "problem " << problem;
-        EXPECT_EQ(errors.size(), size_t(problem) + 1) << "problem " << problem;
         QElapsedTimer waited;
         waited.start();
         while (form->GameState()->CurrentEngine->IsSolved() && waited.elapsed() < 8000)
             Pump(50);
         ASSERT_FALSE(form->GameState()->CurrentEngine->IsSolved()) << "problem " << problem << " stuck";
     }
+    EXPECT_EQ(errors, said);
     EXPECT_EQ(Money(), Gbk("我=5,0\r\n弟弟=0,0\r\n爸爸=0,0\r\n姐姐=0,0\r\n")); // untouched
+    const QString big = Control<QLabel>("MoneyLabel1")->text(), small = Control<QLabel>("MoneyLabel2")->text();
+    EXPECT_NE(big + small, "4个99个") << "the coins earned show";
+
+    // The coins of this game stay with the child through a round of turns.
+    for (int click = 0; click < 4; ++click)
+        QTest::mouseClick(Control("Who"), Qt::LeftButton);
+    EXPECT_EQ(Control("Who")->text(), "我做题");
+    EXPECT_EQ(Control<QLabel>("MoneyLabel1")->text(), big);
+    EXPECT_EQ(Control<QLabel>("MoneyLabel2")->text(), small);
+
+    // Once the file takes them again, they are kept, and a new failure is said again.
+    QFile::setPermissions(QString::fromStdString(path), QFile::ReadOwner | QFile::WriteOwner);
+    Type("1000");
+    Submit();
+    const TMainClass& game = *form->GameState();
+    EXPECT_EQ(Money(), Gbk("我=") + std::to_string(game.PlayerBigCoins()) + "," +
+                           std::to_string(game.PlayerSmallCoins()) + Gbk("\r\n弟弟=0,0\r\n爸爸=0,0\r\n姐姐=0,0\r\n"));
+    EXPECT_GE(game.PlayerBigCoins(), 5);
+    QFile::setPermissions(QString::fromStdString(path), QFile::ReadOwner);
+    Type("1000");
+    Submit();
+    EXPECT_EQ(errors.size(), 2u);
+}
+
+// The coins lie on a disk that is not plugged in: the game plays, says once
+// that this game's coins are not kept, and leaves the link alone.
+TEST_F(MainFormTest, aLedgerLinkThatLeadsNowhereIsSaidAndNothingIsWritten)
+{
+    Settings(false, "1位数+1位数(1硬币)");
+    const std::string path = dir.File("Set", "Money.dat");
+    const std::string gone = dir.File("Sound", "usb/Money.dat");
+    QFile::remove(QString::fromStdString(path));
+    ASSERT_EQ(symlink(gone.c_str(), path.c_str()), 0);
+    Start();
+    ASSERT_NE(form->GameState(), nullptr);
+    EXPECT_EQ(errors, (std::vector<std::string>{path + " 连着的 " + gone + " 找不到（也许那个磁盘没有插上）\n" +
+                                                 kCoinsNotKept + "."}));
+    const rItem item = Engine().GetItem();
+    Type(QString::number(item.First + item.Second));
+    Submit();
+    EXPECT_TRUE(Engine().IsSolved());
+    EXPECT_NE(Control<QLabel>("MoneyLabel2")->text(), "0个") << "the coins of this game show";
+    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(path)).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(gone)));
+}
+
+// The disk holding the ledger is pulled away during play and plugged in
+// again: said once, naming the link, and the coins of the meantime are kept
+// by the first save that works again.
+TEST_F(MainFormTest, aLedgerDiskPulledAwayInPlayIsSaidOnceAndItsCoinsFollowWhenItIsBack)
+{
+    Settings(false, "2位数+1位数");
+    const std::string path = dir.File("Set", "Money.dat");
+    const QString disk = QString::fromStdString(dir.File("Sound", "usb"));
+    QDir().mkpath(disk);
+    QFile::remove(QString::fromStdString(path));
+    dir.WriteBytes("Sound", "usb/Money.dat", Gbk("我=7,50\r\n弟弟=0,0\r\n爸爸=0,0\r\n姐姐=0,0\r\n"));
+    ASSERT_EQ(symlink((disk + "/Money.dat").toLocal8Bit().constData(), path.c_str()), 0);
+    Start();
+    ASSERT_TRUE(errors.empty()) << errors.front();
+
+    ASSERT_TRUE(QDir().rename(disk, disk + "-away"));
+    for (int answer = 0; answer < 3; ++answer) {
+        Type("1000"); // wrong: one small coin less each time
+        Submit();
+    }
+    EXPECT_EQ(errors, (std::vector<std::string>{path + " 连着的 " + disk.toStdString() + "/Money.dat 找不到（也许那个磁盘没有插上）\n" +
+                                                 kCoinsNotKept + "."}));
+    EXPECT_EQ(Control<QLabel>("MoneyLabel2")->text(), "47个");
+    EXPECT_FALSE(QFileInfo::exists(disk)) << "nothing made in the disk's place";
+
+    ASSERT_TRUE(QDir().rename(disk + "-away", disk));
+    Type("1000");
+    Submit();
+    EXPECT_EQ(dir.ReadBytes("Sound", "usb/Money.dat"), Gbk("我=7,46\r\n弟弟=0,0\r\n爸爸=0,0\r\n姐姐=0,0\r\n"));
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(path)).isSymLink());
+    EXPECT_EQ(errors.size(), 1u);
+}
+
+// The error box runs its own event loop, in which the timers go on. When it
+// opens, the answer's reactions must already be under way on the problem
+// just solved, as they are without it, so the next problem follows them.
+TEST_F(MainFormTest, aFailedSaveInStepModeKeepsTheTurnsOrder)
+{
+    Settings(true, "1位数+1位数(1硬币)");
+    Ledger({Gbk("我=0,0"), Gbk("弟弟=0,0"), Gbk("爸爸=0,0"), Gbk("姐姐=0,0")});
+    Start();
+    QFile::setPermissions(QString::fromStdString(dir.File("Set", "Money.dat")), QFile::ReadOwner);
+    struct AtTheBox {
+        bool solved = false;
+        bool sameProblem = false;
+        bool reactionsRunning = false;
+    };
+    std::vector<AtTheBox> boxes;
+    const rItem item = Engine().GetItem();
+    SetErrorBoxSinkForTest([&](const std::string& message) {
+        errors.push_back(message);
+        TMainClass& game = *form->GameState();
+        auto& engine = dynamic_cast<TEngineBase&>(*game.CurrentEngine);
+        boxes.push_back({engine.IsSolved(), engine.GetItem().First == item.First && engine.GetItem().Second == item.Second,
+                         !game.Animation().ActionsFinished});
+        Pump(300); // the box stays open a moment, its loop running the timers
+    });
+    Type(QString::number(item.First + item.Second));
+    Submit();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].solved);
+    EXPECT_TRUE(boxes[0].sameProblem);
+    EXPECT_TRUE(boxes[0].reactionsRunning) << "the box came before the answer's reactions";
 }
 
 TEST_F(MainFormTest, aMissingFileLeavesTheWindowWithoutAGame)

@@ -6,9 +6,14 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <iostream>
 #include <unistd.h>
 
 #include <algorithm>
@@ -68,6 +73,43 @@ bool CanRun(const QStringList& command)
     QProcess probe;
     probe.start(command.first(), command.mid(1));
     return probe.waitForFinished(10000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
+}
+
+// Saves `lines` over `path` in a child process that is killed (SIGKILL)
+// right before the save's step number `stopAt` (counting from 0); in the child
+// CreateTemp fails with EACCES when `inPlace` says so, as in a folder that
+// takes no new file. True when the child was killed before it finished.
+bool SaveKilledAt(int stopAt, bool inPlace, const std::string& path, const Lines& lines)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        int steps = 0;
+        SetSaveFaultForTest([&](SaveStep step) {
+            if (steps++ == stopAt)
+                kill(getpid(), SIGKILL);
+            return inPlace && step == SaveStep::CreateTemp ? EACCES : 0;
+        });
+        try {
+            SaveLines(path, lines);
+        } catch (...) {
+            _exit(2);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFEXITED(status))
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "the save failed in the child";
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+// The content either whole, ignoring the NUL padding an in-place save cuts
+// off last.
+bool IsWhole(std::string bytes, const std::string& content)
+{
+    while (bytes.size() > content.size() && bytes.back() == '\0')
+        bytes.pop_back();
+    return bytes == content;
 }
 
 const char* InnerFixture()
@@ -153,15 +195,71 @@ TEST(FileSave, aReplacedFileKeepsItsModeAndANewFileGetsTheUsualOne)
     EXPECT_EQ(status.st_mode & 07777, 0644u);
 }
 
-TEST(FileSave, leftoversOfACutShortSaveAreRemoved)
+TEST(FileSave, onlyTheSavesOwnLeftoversAreRemovedNeverAPersonsCopies)
 {
     TempAppDir dir;
-    for (const char* name : {"Money.dat", "Money.dat.aB3xY9", "Basic.dat.qw12er", "Money.dat.backup", "Money.dat.ab",
-                             "Money.dat.202612", "Notes.txt.aB3xY9"})
+    const char* kept[] = {"Money.dat", "Money.dat.bak001", "Money.dat.Backup", "Money.dat.old123", "Basic.dat.Orig01",
+                          "Money.dat.aB3xY9", "Money.dat.202612", ".Notes.txt.suanshu-save-aB3xY9",
+                          ".Money.dat.suanshu-save-toolong1"};
+    for (const char* name : kept)
+        dir.WriteBytes("Set", name, "x");
+    for (const char* name : {".Money.dat.suanshu-save-aB3xY9", ".Money.dat.suanshu-save-aaaaaa",
+                             ".Basic.dat.suanshu-save-123456"})
         dir.WriteBytes("Set", name, "x");
     RemoveLeftoverSaves(dir.File("Set", ""), {"Money.dat", "Basic.dat"});
-    const QStringList left = FolderEntries(dir.File("Set", ""));
-    EXPECT_EQ(left, (QStringList{"Money.dat", "Money.dat.202612", "Money.dat.ab", "Money.dat.backup", "Notes.txt.aB3xY9"}));
+    QStringList expected;
+    for (const char* name : kept)
+        expected << name;
+    expected.sort();
+    EXPECT_EQ(FolderEntries(dir.File("Set", "")), expected);
+}
+
+// A parent keeps the coins on another disk through a link, or gives the file
+// a second name: the save reaches the file itself and every name sees it.
+TEST(FileSave, aLinkedFileIsSavedThroughItsLinkAndAHardLinkedOneInPlace)
+{
+    TempAppDir dir;
+    dir.WriteBytes("Pictures", "Money.dat", kOld); // "the other disk"
+    const std::string real = dir.File("Pictures", "Money.dat");
+    const std::string link = dir.File("Set", "Money.dat");
+    ASSERT_EQ(symlink(real.c_str(), link.c_str()), 0);
+    const std::string second = dir.File("Sound", "Money.dat");
+    ASSERT_EQ(::link(real.c_str(), second.c_str()), 0);
+
+    SaveLines(link, {"我=9,9"});
+    struct stat status {};
+    ASSERT_EQ(lstat(link.c_str(), &status), 0);
+    EXPECT_TRUE(S_ISLNK(status.st_mode)) << "the link stays a link";
+    EXPECT_EQ(dir.ReadBytes("Pictures", "Money.dat"), "我=9,9\r\n");
+    EXPECT_EQ(dir.ReadBytes("Sound", "Money.dat"), "我=9,9\r\n") << "the second name sees the new coins";
+    EXPECT_EQ(FolderEntries(dir.File("Set", "")), QStringList{"Money.dat"});
+    EXPECT_EQ(FolderEntries(dir.File("Pictures", "")), QStringList{"Money.dat"});
+}
+
+TEST(FileSave, aLinkThatLeadsNowhereIsNeverReplacedByAFreshFile)
+{
+    TempAppDir dir;
+    const std::string gone = dir.File("Pictures", "unplugged/Money.dat");
+    const std::string link = dir.File("Set", "Money.dat");
+    ASSERT_EQ(symlink(gone.c_str(), link.c_str()), 0);
+    EXPECT_EQ(FindMissingLink(link).link, link);
+    EXPECT_EQ(FindMissingLink(link).target, gone);
+    EXPECT_EQ(ErrorOf([&] { SaveLines(link, {"我=0,0"}); }), "Cannot create file " + link);
+    QDir().mkpath(QString::fromStdString(dir.File("Pictures", "unplugged")));
+    EXPECT_EQ(ErrorOf([&] { SaveLines(link, {"我=0,0"}); }), "Cannot create file " + link)
+        << "the disk's folder without its file: still nothing made";
+    struct stat status {};
+    ASSERT_EQ(lstat(link.c_str(), &status), 0);
+    EXPECT_TRUE(S_ISLNK(status.st_mode));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(gone)));
+    EXPECT_EQ(FindMissingLink(dir.File("Set", "Basic.dat")).link, "") << "no link on the way";
+
+    // The whole Set/ on a disk that is away.
+    const std::string folderLink = dir.File("Sound", "Set");
+    ASSERT_EQ(symlink(dir.File("Pictures", "away").c_str(), folderLink.c_str()), 0);
+    EXPECT_EQ(FindMissingLink(folderLink + "/Money.dat").link, folderLink);
+    EXPECT_THROW(SaveLines(folderLink + "/Money.dat", {"我=0,0"}), AppError);
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(dir.File("Pictures", "away"))));
 }
 
 // A real full file system: a 16 KiB tmpfs, filled up, in a user namespace.
@@ -239,4 +337,57 @@ TEST(FileSaveInner, saveInPlace)
         GTEST_SKIP() << "run by aWritableFileInAFolderThePlayerCannotWriteIsSavedInPlace";
     SaveLines(std::string(InnerFixture()) + "Money.dat", {"我=3,46"});
     EXPECT_EQ(FolderEntries(InnerFixture()), QStringList{"Money.dat"});
+}
+
+// A kill before every step of a save, on both paths: the rename path, and
+// the in-place path (a file with a second hard link, and a folder that takes
+// no new file), with a new content longer and shorter than the old one.
+TEST(FileSave, aKillBeforeAnyStepLeavesTheOldOrTheNewFileNeverAMix)
+{
+    const std::string longer = "我=3,46\r\n弟弟=7,0\r\n爸爸=12,34\r\n姐姐=0,1\r\n";
+    const Lines longerLines{"我=3,46", "弟弟=7,0", "爸爸=12,34", "姐姐=0,1"};
+    const std::string shorter = "我=4,0\r\n";
+    const struct {
+        const char* path;
+        bool hardLink;
+        bool folderTakesNoFile;
+        Lines lines;
+        std::string content;
+    } cases[] = {
+        {"rename", false, false, longerLines, longer},
+        {"rename", false, false, {"我=4,0"}, shorter},
+        {"in place, hard link", true, false, longerLines, longer},
+        {"in place, hard link", true, false, {"我=4,0"}, shorter},
+        {"in place, closed folder", false, true, longerLines, longer},
+        {"in place, closed folder", false, true, {"我=4,0"}, shorter},
+    };
+    for (const auto& c : cases) {
+        TempAppDir dir;
+        const std::string folder = dir.File("Set", "");
+        const std::string path = folder + "Money.dat";
+        dir.WriteBytes("Set", "Money.dat", kOld);
+        if (c.hardLink)
+            ASSERT_EQ(link(path.c_str(), dir.File("Sound", "Money.dat").c_str()), 0);
+        int kills = 0, oldKept = 0;
+        for (int stopAt = 0;; ++stopAt) {
+            dir.WriteBytes("Set", "Money.dat", kOld); // the same file, so a hard link stays
+            const bool killed = SaveKilledAt(stopAt, c.folderTakesNoFile, path, c.lines);
+            const std::string bytes = dir.ReadBytes("Set", "Money.dat");
+            const bool old = bytes == kOld;
+            EXPECT_TRUE(old || IsWhole(bytes, c.content)) << c.path << ", killed before step " << stopAt;
+            if (c.hardLink)
+                EXPECT_EQ(dir.ReadBytes("Sound", "Money.dat"), bytes) << c.path << ", step " << stopAt;
+            RemoveLeftoverSaves(folder, {"Money.dat"});
+            EXPECT_EQ(FolderEntries(folder), QStringList{"Money.dat"}) << c.path << ", step " << stopAt;
+            if (!killed) {
+                EXPECT_EQ(bytes, c.content) << c.path;
+                break;
+            }
+            ++kills;
+            oldKept += old;
+        }
+        EXPECT_GE(kills, 4) << c.path;
+        std::cout << c.path << " (" << c.content.size() << " bytes over " << kOld.size() << "): " << kills
+                  << " kills, old file kept " << oldKept << ", new file whole " << kills - oldKept << "\n";
+    }
 }

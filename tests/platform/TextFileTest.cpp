@@ -28,15 +28,15 @@ TEST(TextFile, splittingFollowsTheLineRules)
         EXPECT_EQ(SplitLines(c.bytes), c.expected) << '"' << c.bytes << '"';
 }
 
-TEST(TextFile, aNulThatBreaksLinesNeverHidesTheLinesAfterIt)
+TEST(TextFile, aDroppedNulKeepsEveryLineInItsPlace)
 {
     using namespace std::string_literals;
     const struct {
         std::string bytes;
         Lines expected;
     } cases[] = {
-        {"a\0b"s, {"a", "b"}},
-        {"a\0\r\nb\r\n"s, {"a", "b"}},     // a NUL beside a break adds no empty line
+        {"a=3,4\0" "5\r\nb=1,2\r\n"s, {"a=3,45", "b=1,2"}}, // only the damaged byte is lost
+        {"a\0\r\nb\r\n"s, {"a", "b"}},
         {"a\r\n\0b\r\n"s, {"a", "b"}},
         {"a\r\n\0\0\0\0"s, {"a"}},         // a zero-filled end
         {"\0a\r\n\r\nb"s, {"a", "", "b"}}, // an empty line between breaks stays
@@ -44,7 +44,7 @@ TEST(TextFile, aNulThatBreaksLinesNeverHidesTheLinesAfterIt)
         {"\0"s, {}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(SplitLines(c.bytes, NulByte::BreaksLine), c.expected) << '"' << c.bytes << '"';
+        EXPECT_EQ(SplitLines(c.bytes, NulByte::Dropped), c.expected) << '"' << c.bytes << '"';
 }
 
 TEST(TextFile, loadingKeepsEveryByte)
@@ -53,7 +53,7 @@ TEST(TextFile, loadingKeepsEveryByte)
     const std::string bytes("a\0\xff\r", 4);
     dir.WriteBytes("Set", "x.dat", bytes);
     EXPECT_EQ(LoadBytes(dir.File("Set", "x.dat")), bytes);
-    EXPECT_EQ(LoadLines(dir.File("Set", "x.dat"), NulByte::BreaksLine), (Lines{"a", "\xff"}));
+    EXPECT_EQ(LoadLines(dir.File("Set", "x.dat"), NulByte::Dropped), (Lines{"a\xff"}));
     EXPECT_EQ(LoadLines(dir.File("Set", "x.dat")), (Lines{"a"}));
     const std::string missing = dir.File("Set", "missing.dat");
     EXPECT_EQ(ErrorOf([&] { LoadBytes(missing); }), "Cannot open file " + missing);

@@ -78,3 +78,14 @@ TEST(Ledger, penaltiesOnlyFromFiveBigCoinsOn)
         EXPECT_EQ(r.SmallCoins, c.expectedSmall) << c.big << "," << c.small;
     }
 }
+
+// A damaged byte loses only itself: no nameless player, no one moved to
+// another picture.
+TEST(Ledger, aNulInsideALineKeepsItsPlayerAndEveryLaterSlot)
+{
+    using namespace std::string_literals;
+    const std::string bytes = Gbk("我=3,4") + "\0"s + "5\r\n" + Gbk("弟") + "\0"s + Gbk("弟=7,0\r\n爸爸=1,2\r\n姐姐=0,9\r\n");
+    const auto players = ParseLedger(SplitLines(bytes, NulByte::Dropped));
+    EXPECT_EQ(FormatLedger(players),
+              (Lines{Gbk("我=3,45"), Gbk("弟弟=7,0"), Gbk("爸爸=1,2"), Gbk("姐姐=0,9")}));
+}

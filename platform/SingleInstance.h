@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QLockFile>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class QSocketNotifier;
+
+// One game at a time on a data folder: two games on one ledger would each
+// write their own copy of it over the other's coins. The first start holds a
+// lock file in the folder (a game that crashed leaves no lasting lock: a lock
+// whose process is gone counts as stale) and listens on a local socket named
+// after its folder and user; a later start connects to it, which asks the
+// running game to come to the front, and ends.
+class SingleInstance {
+public:
+    explicit SingleInstance(const std::string& dataFolder);
+    ~SingleInstance();
+    SingleInstance(const SingleInstance&) = delete;
+    SingleInstance& operator=(const SingleInstance&) = delete;
+
+    // True when this start may run the game on the folder. False when
+    // another game holds it; that game has then been asked to come to the
+    // front. A folder where no lock file can be made (it cannot be written)
+    // is left to the game, which cannot save there either.
+    bool Claim();
+
+    // What the running game does when a later start asks for it.
+    void OnRaiseRequest(std::function<void()> raise);
+
+private:
+    void Listen();
+    void AnswerKnock();
+    void AskTheRunningGame() const;
+
+    QLockFile lock_;
+    std::string socketPath_;
+    int listener_ = -1;
+    std::unique_ptr<QSocketNotifier> knocks_;
+    std::function<void()> raise_;
+};
+
+// The socket of the game on `dataFolder` for the current user: in the user's
+// runtime folder (or the temporary folder), named after the user and a
+// digest of the folder's real path.
+std::string GameSocketPath(const std::string& dataFolder);
