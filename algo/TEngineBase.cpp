@@ -156,14 +156,14 @@ bool TEngineBase::HintDue()
 
 BoardLayout TEngineBase::Layout() const
 {
-    return BoardLayout(Blackboard.Width(), ColumnCount);
+    return BoardLayout(Blackboard.CanvasWidth(), ColumnCount);
 }
 
 void TEngineBase::DrawProblem()
 {
     Blackboard.SetBrushColor(kBoardGrey);
     Blackboard.SetPenColor(kBoardGrey);
-    Blackboard.FillRect(0, 0, Blackboard.Width(), Blackboard.Height());
+    Blackboard.FillRect(0, 0, Blackboard.CanvasWidth(), Blackboard.CanvasHeight());
     if (ColumnCount == 0)
         return; // no problem set yet
 
@@ -257,7 +257,7 @@ void TEngineBase::DrawHint()
 {
     HintBitmap.SetBrushColor(kBoardGrey);
     HintBitmap.SetPenColor(kBoardGrey);
-    HintBitmap.FillRect(0, 0, HintBitmap.Width(), HintBitmap.Height());
+    HintBitmap.FillRect(0, 0, HintBitmap.CanvasWidth(), HintBitmap.CanvasHeight());
     if (!HintDue())
         return;
     const HintSplit split = HintNumbers();

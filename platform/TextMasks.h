@@ -17,5 +17,6 @@ struct TextMask {
 };
 
 // The mask of `text` (UTF-8) in `family` at `points` (96 dots an inch),
-// drawn without anti-aliasing.
-const TextMask& MaskOf(const std::string& family, int points, const std::string& text);
+// drawn without anti-aliasing at `scale` times its size; its measures are in
+// the pixels of that scale.
+const TextMask& MaskOf(const std::string& family, int points, double scale, const std::string& text);
