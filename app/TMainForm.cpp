@@ -278,11 +278,13 @@ void TMainForm::ApplyFill()
         if (label != nullptr && design.picture != nullptr)
             label->setPixmap(UiPicture(design.picture, QSize(Scaled(design.pictureSize.width()),
                                                               Scaled(design.pictureSize.height()))));
-        if (design.rect.size().isEmpty())
+        if (design.rect.size().isEmpty()) {
             widget->adjustSize();
-        else
+            widget->move(Scaled(design.rect.x()), Scaled(design.rect.y()));
+        } else {
             widget->setGeometry(Scaled(design.rect.x()), Scaled(design.rect.y()), Scaled(design.rect.width()),
                                 Scaled(design.rect.height()));
+        }
     }
     for (QToolButton* button : numberButtons_)
         button->setStyleSheet(NumberButtonStyle(Scaled(2), Scaled(8)));
