@@ -26,6 +26,13 @@ TEngineBase::TEngineBase(Bitmap& board, Bitmap& hint, Notation notation)
     Blackboard.SetFontName(kTypeface);
     HintBitmap.SetFontSize(kHintPoints);
     HintBitmap.SetFontName(kTypeface);
+    // Drawn at a screen's finer pixels, the marks' edges are smoothed against
+    // what they stand on, as the pictures around them are; at one pixel a
+    // unit they keep the hard edges the board was designed with.
+    if (Blackboard.CanvasScale() > 1)
+        Blackboard.SetTextGround(kSlate);
+    if (HintBitmap.CanvasScale() > 1)
+        HintBitmap.SetTextGround(kHintCard);
 }
 
 TEngineBase::~TEngineBase() = default;

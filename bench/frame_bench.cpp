@@ -11,6 +11,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 namespace {
 
 class ScreenCopy : public FrameSink {
@@ -60,6 +62,24 @@ void BM_WholeFrameWithHintBlending(benchmark::State& state) { RenderFrame(state,
 void BM_Frame(benchmark::State& state) { RenderFrame(state, false, false); }
 void BM_FrameWithHintBlending(benchmark::State& state) { RenderFrame(state, true, false); }
 
+// What building the scene costs before its first frame: reading the
+// pictures and, where the scale wants it, scaling them.
+void BM_BuildScene(benchmark::State& state)
+{
+    const double scale = double(state.range(0)) / 100;
+    ScreenCopy screen(scale);
+    WindowGeometry geometry = kScreen;
+    geometry.pixelScale = scale;
+    double heldMb = 0;
+    for (auto _ : state) {
+        const size_t before = mallinfo2().uordblks;
+        TMainClass game(geometry, screen);
+        heldMb = double(mallinfo2().uordblks - before) / (1024 * 1024);
+        benchmark::DoNotOptimize(game.BackBuffer().Width());
+    }
+    state.counters["heap_MB"] = heldMb; // what the scene keeps, pictures and buffers
+}
+
 void AtScales(benchmark::internal::Benchmark* b)
 {
     b->Arg(100)->Arg(150)->Arg(200)->Arg(281)->Unit(benchmark::kMicrosecond);
@@ -69,6 +89,7 @@ BENCHMARK(BM_WholeFrame)->Apply(AtScales);
 BENCHMARK(BM_WholeFrameWithHintBlending)->Apply(AtScales);
 BENCHMARK(BM_Frame)->Apply(AtScales);
 BENCHMARK(BM_FrameWithHintBlending)->Apply(AtScales);
+BENCHMARK(BM_BuildScene)->Apply(AtScales)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

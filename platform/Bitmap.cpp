@@ -224,8 +224,10 @@ void Bitmap::TextOut(int x, int y, const std::string& text)
 {
     if (image_.isNull() || text.empty())
         return;
-    const TextMask& mask = MaskOf(fontName_, fontPoints_, scale_, text);
+    const TextMask& mask = MaskOf(fontName_, fontPoints_, scale_, smoothText_, text);
     const uint32_t color = PackRgb(fontColor_);
+    const uint32_t key = PackRgb(TransparentColor());
+    const uint32_t ground = PackRgb(textGround_);
     const int left = ToPixels(x, scale_) + mask.left;
     const int top = ToPixels(y, scale_) + mask.top;
     for (int r = 0; r < mask.shape.height(); ++r) {
@@ -236,8 +238,19 @@ void Bitmap::TextOut(int x, int y, const std::string& text)
         uint32_t* to = Row(row);
         for (int c = 0; c < mask.shape.width(); ++c) {
             const int column = left + c;
-            if (column >= 0 && column < Width() && qAlpha(shape[c]) != 0)
+            const int cover = qAlpha(shape[c]);
+            if (column < 0 || column >= Width() || cover == 0)
+                continue;
+            if (cover == 255 || !smoothText_) {
                 to[column] = color;
+                continue;
+            }
+            const uint32_t under = (to[column] | 0xff000000u) == key ? ground : to[column];
+            const auto mix = [cover](uint32_t a, uint32_t b, int shift) {
+                return ((((a >> shift) & 0xff) * cover + ((b >> shift) & 0xff) * (255 - cover) + 127) / 255) << shift;
+            };
+            const uint32_t mixed = 0xff000000u | mix(color, under, 16) | mix(color, under, 8) | mix(color, under, 0);
+            to[column] = mixed == key ? mixed ^ 1u : mixed;
         }
     }
 }
@@ -246,7 +259,7 @@ TextSpan Bitmap::MeasureText(const std::string& text) const
 {
     if (text.empty())
         return {};
-    const TextMask& mask = MaskOf(fontName_, fontPoints_, scale_, text);
+    const TextMask& mask = MaskOf(fontName_, fontPoints_, scale_, smoothText_, text);
     if (scale_ == 1)
         return {mask.inkLeft, mask.inkRight, mask.advance};
     return {ToUnits(mask.inkLeft, scale_), ToUnits(mask.inkRight, scale_), ToUnits(mask.advance, scale_)};

@@ -33,7 +33,8 @@ struct PixelRect {
 // A picture with a canvas: brush, pen and font, filled rectangles, lines and
 // text placed by its top-left corner, rectangle copies and the transparent
 // draw. Pixels are 32-bit 0xffRRGGBB. Text is drawn without anti-aliasing so
-// that its edges never mix with a transparent key colour.
+// that its edges never mix with a transparent key colour, unless a text
+// ground is set.
 //
 // The canvas may work at a scale: its drawing calls (fills, lines, text and
 // its measures, pen width and font size) are in canvas units, and the pixels
@@ -77,6 +78,15 @@ public:
     void SetFontName(const std::string& family) { fontName_ = family; }
     void SetFontSize(int points) { fontPoints_ = points; }
     void SetFontColor(Rgb color) { fontColor_ = color; }
+    // Text from now on is anti-aliased: its edges are mixed with the pixels
+    // beneath, and where those are the transparent colour, with `ground`, the
+    // colour the picture will be drawn over. Its edges then never show the
+    // key colour.
+    void SetTextGround(Rgb ground)
+    {
+        textGround_ = ground;
+        smoothText_ = true;
+    }
 
     // Fills [left, right) x [top, bottom) with the brush colour.
     void FillRect(int left, int top, int right, int bottom);
@@ -134,6 +144,8 @@ private:
     std::string fontName_ = "Arial";
     int fontPoints_ = 8;
     Rgb fontColor_{0, 0, 0};
+    bool smoothText_ = false;
+    Rgb textGround_;
 };
 
 constexpr uint32_t PackRgb(Rgb c)

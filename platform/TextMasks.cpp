@@ -12,7 +12,7 @@
 
 namespace {
 
-using MaskKey = std::tuple<std::string, int, double, std::string>;
+using MaskKey = std::tuple<std::string, int, double, bool, std::string>;
 
 // Texts on the board are few (digits, signs, notes); the bound only guards
 // against a caller that draws ever new texts.
@@ -36,7 +36,7 @@ void FindInk(TextMask& mask)
     }
 }
 
-TextMask Render(const std::string& family, int points, double scale, const std::string& text)
+TextMask Render(const std::string& family, int points, double scale, bool smooth, const std::string& text)
 {
     RegisterFontStandIns();
     QFont font(QString::fromStdString(family));
@@ -44,7 +44,8 @@ TextMask Render(const std::string& family, int points, double scale, const std::
         font.setPointSize(points);
     else
         font.setPointSizeF(points * scale);
-    font.setStyleStrategy(QFont::NoAntialias);
+    if (!smooth)
+        font.setStyleStrategy(QFont::NoAntialias);
     const QString shown = QString::fromUtf8(text.data(), qsizetype(text.size()));
     // Metrics of a 96-dpi image, as the pictures have.
     QImage probe(1, 1, QImage::Format_ARGB32);
@@ -68,14 +69,14 @@ TextMask Render(const std::string& family, int points, double scale, const std::
 
 } // namespace
 
-const TextMask& MaskOf(const std::string& family, int points, double scale, const std::string& text)
+const TextMask& MaskOf(const std::string& family, int points, double scale, bool smooth, const std::string& text)
 {
     static std::map<MaskKey, TextMask> masks;
-    MaskKey key{family, points, scale, text};
+    MaskKey key{family, points, scale, smooth, text};
     auto found = masks.find(key);
     if (found != masks.end())
         return found->second;
     if (masks.size() >= kMaxMasks)
         masks.clear();
-    return masks.emplace(std::move(key), Render(family, points, scale, text)).first->second;
+    return masks.emplace(std::move(key), Render(family, points, scale, smooth, text)).first->second;
 }
