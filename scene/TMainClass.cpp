@@ -184,18 +184,24 @@ void TMainClass::SetHintOpacity(int opacity)
     hintDiagram_.item.Opacity = opacity;
 }
 
+// An engine paints its whole surface, ground first; without one the surface
+// is left blank in the key colour.
 void TMainClass::PaintProblem()
 {
+    if (CurrentEngine != nullptr) {
+        CurrentEngine->DrawProblem();
+        return;
+    }
     problem_.picture.SetBrushColor(kFuchsia);
     problem_.picture.FillRect(0, 0, problem_.picture.CanvasWidth(), problem_.picture.CanvasHeight());
-    if (CurrentEngine != nullptr)
-        CurrentEngine->DrawProblem();
 }
 
 void TMainClass::PaintHint()
 {
+    if (CurrentEngine != nullptr) {
+        CurrentEngine->DrawHint();
+        return;
+    }
     hintDiagram_.picture.SetBrushColor(kFuchsia);
     hintDiagram_.picture.FillRect(0, 0, hintDiagram_.picture.CanvasWidth(), hintDiagram_.picture.CanvasHeight());
-    if (CurrentEngine != nullptr)
-        CurrentEngine->DrawHint();
 }

@@ -316,3 +316,32 @@ TEST(Bitmap, scalingAKeyedPictureNeverMixesTheKeyIntoItsEdges)
         EXPECT_NEAR(greenPixels, 25.0 * width * height / 100, width + height);
     }
 }
+
+TEST(Bitmap, smoothTextMixesItsEdgesWithTheGroundNeverWithTheKey)
+{
+    constexpr Rgb grey{100, 100, 100}; // the key: the bottom-left pixel
+    constexpr Rgb slate{47, 93, 74};
+    constexpr Rgb yellow{255, 255, 0};
+    Bitmap b;
+    b.SetScaledSize(60, 60, 2);
+    b.SetBrushColor(grey);
+    b.FillRect(0, 0, 60, 60);
+    b.SetFontName("Comic Sans MS");
+    b.SetFontSize(28);
+    b.SetFontColor(yellow);
+    b.SetTextGround(slate);
+    b.TextOut(5, 5, "7");
+    const auto between = [](uint8_t v, uint8_t a, uint8_t c) { return v >= std::min(a, c) && v <= std::max(a, c); };
+    int edges = 0;
+    for (int y = 0; y < b.Height(); ++y)
+        for (int x = 0; x < b.Width(); ++x) {
+            const Rgb p = b.Pixel(x, y);
+            if (p == grey || p == yellow)
+                continue;
+            ASSERT_TRUE(between(p.r, slate.r, yellow.r) && between(p.g, slate.g, yellow.g)
+                        && between(p.b, slate.b, yellow.b))
+                << x << "," << y;
+            ++edges;
+        }
+    EXPECT_GT(edges, 20);
+}
