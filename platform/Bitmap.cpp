@@ -110,11 +110,14 @@ Bitmap Bitmap::Scaled(int width, int height, bool keyed) const
                           .convertToFormat(QImage::Format_RGB32));
     const QRgb key = PackRgb(TransparentColor());
     QImage alpha(image_.size(), QImage::Format_ARGB32_Premultiplied);
+    const int sourceWidth = Width();
     for (int y = 0; y < Height(); ++y) {
         const uint32_t* from = Row(y);
         auto* to = reinterpret_cast<QRgb*>(alpha.scanLine(y));
-        for (int x = 0; x < Width(); ++x)
-            to[x] = (from[x] | 0xff000000u) == key ? 0u : (from[x] | 0xff000000u);
+        for (int x = 0; x < sourceWidth; ++x) {
+            const uint32_t pixel = from[x] | 0xff000000u;
+            to[x] = pixel == key ? 0u : pixel;
+        }
     }
     const QImage scaled = alpha.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QImage out(width, height, QImage::Format_RGB32);
@@ -127,7 +130,7 @@ Bitmap Bitmap::Scaled(int width, int height, bool keyed) const
                 to[x] = key;
                 continue;
             }
-            const QRgb opaque = qUnpremultiply(from[x]) | 0xff000000u;
+            const QRgb opaque = (a == 255 ? from[x] : qUnpremultiply(from[x])) | 0xff000000u;
             to[x] = opaque == key ? opaque ^ 1u : opaque;
         }
     }

@@ -2,6 +2,7 @@
 // Widgets window, borderless and full screen like the game's, painted in one
 // colour so that tools/first_frame sees it appear.
 #include <QApplication>
+#include <QScreen>
 #include <QWidget>
 
 int main(int argc, char** argv)
@@ -13,6 +14,8 @@ int main(int argc, char** argv)
     sky.setColor(QPalette::Window, QColor(120, 190, 240));
     window.setPalette(sky);
     window.setAutoFillBackground(true);
+    // As the game: the screen is covered even without a window manager.
+    window.setGeometry(window.screen()->geometry());
     window.showFullScreen();
     return app.exec();
 }
