@@ -36,8 +36,6 @@ public:
     void SetDialogs(QDialog* settings, QDialog* about);
 
     TMainClass* GameState() const { return gameState_.get(); }
-    // Window pixels to a layout unit; 1 until the window is first shown.
-    double FillFactor() const { return fill_; }
 
     // Handlers, named after their control and event.
     void NumberButtonClick(QToolButton* button);
@@ -89,7 +87,7 @@ private:
         QSize pictureSize;
     };
     std::vector<ControlDesign> designs_;
-    double fill_ = 1;
+    double fill_ = 1; // window pixels to a layout unit, chosen when first shown
 
     QFrame* answerPanel_ = nullptr;
     std::vector<QToolButton*> numberButtons_;
