@@ -233,16 +233,19 @@ void Bitmap::TextOut(int x, int y, const std::string& text)
     const uint32_t ground = PackRgb(textGround_);
     const int left = ToPixels(x, scale_) + mask.left;
     const int top = ToPixels(y, scale_) + mask.top;
+    const int width = Width();
+    const int height = Height();
+    const int maskWidth = mask.shape.width();
     for (int r = 0; r < mask.shape.height(); ++r) {
         const int row = top + r;
-        if (row < 0 || row >= Height())
+        if (row < 0 || row >= height)
             continue;
         const auto* shape = reinterpret_cast<const QRgb*>(mask.shape.constScanLine(r));
         uint32_t* to = Row(row);
-        for (int c = 0; c < mask.shape.width(); ++c) {
+        for (int c = 0; c < maskWidth; ++c) {
             const int column = left + c;
             const int cover = qAlpha(shape[c]);
-            if (column < 0 || column >= Width() || cover == 0)
+            if (column < 0 || column >= width || cover == 0)
                 continue;
             if (cover == 255 || !smoothText_) {
                 to[column] = color;
