@@ -26,6 +26,13 @@ TEngineBase::TEngineBase(Bitmap& board, Bitmap& hint, Notation notation)
     Blackboard.SetFontName(kTypeface);
     HintBitmap.SetFontSize(kHintPoints);
     HintBitmap.SetFontName(kTypeface);
+    // Drawn at a screen's finer pixels, the marks' edges are smoothed against
+    // what they stand on, as the pictures around them are; at one pixel a
+    // unit they keep the hard edges the board was designed with.
+    if (Blackboard.CanvasScale() > 1)
+        Blackboard.SetTextGround(kSlate);
+    if (HintBitmap.CanvasScale() > 1)
+        HintBitmap.SetTextGround(kHintCard);
 }
 
 TEngineBase::~TEngineBase() = default;
@@ -163,14 +170,14 @@ bool TEngineBase::HintDue()
 
 BoardLayout TEngineBase::Layout() const
 {
-    return BoardLayout(Blackboard.Width(), ColumnCount);
+    return BoardLayout(Blackboard.CanvasWidth(), ColumnCount);
 }
 
 void TEngineBase::DrawProblem()
 {
     Blackboard.SetBrushColor(kBoardGrey);
     Blackboard.SetPenColor(kBoardGrey);
-    Blackboard.FillRect(0, 0, Blackboard.Width(), Blackboard.Height());
+    Blackboard.FillRect(0, 0, Blackboard.CanvasWidth(), Blackboard.CanvasHeight());
     if (ColumnCount == 0)
         return; // no problem set yet
 
@@ -264,7 +271,7 @@ void TEngineBase::DrawHint()
 {
     HintBitmap.SetBrushColor(kBoardGrey);
     HintBitmap.SetPenColor(kBoardGrey);
-    HintBitmap.FillRect(0, 0, HintBitmap.Width(), HintBitmap.Height());
+    HintBitmap.FillRect(0, 0, HintBitmap.CanvasWidth(), HintBitmap.CanvasHeight());
     if (!HintDue())
         return;
     const HintSplit split = HintNumbers();

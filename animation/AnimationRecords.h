@@ -44,8 +44,9 @@ struct rAnimation {
     // magenta ground (most of it).
     SparseBitmap Strip;
     SceneItem Layer;      // the character's layer; Graphic = &FrameBitmap
-    int32_t CellWidth = 0;
+    int32_t CellWidth = 0;  // scene units
     int32_t CellHeight = 0;
+    double Scale = 1;       // pixels of Strip and FrameBitmap to a unit
     uint32_t LastTick = 0; // tick count of the last frame step
     std::vector<rAction> Actions;
     ActionKind CurAction = akRight;

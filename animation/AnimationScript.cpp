@@ -4,6 +4,8 @@
 #include "platform/AppError.h"
 #include "platform/Gbk.h"
 #include "platform/Numbers.h"
+#include "platform/PictureFiles.h"
+#include "platform/PixelScale.h"
 #include "platform/TextFile.h"
 
 #include <QFileInfo>
@@ -122,8 +124,8 @@ rKeyFrame ReadKey(std::string& text)
 
 class ScriptReader {
 public:
-    ScriptReader(std::string path, const PictureLoader& loadPicture)
-        : path_(std::move(path)), loadPicture_(loadPicture)
+    ScriptReader(std::string path, const PictureLoader& loadPicture, double scale)
+        : path_(std::move(path)), loadPicture_(loadPicture), scale_(scale)
     {
     }
 
@@ -237,9 +239,11 @@ private:
         rAnimation& character = *open_;
         character.Strip = SparseBitmap(loadPicture_(character.PicName), kMagenta);
         CheckCell(character, cellLine_);
-        character.FrameBitmap = Bitmap(character.CellWidth, character.CellHeight);
+        character.Scale = scale_;
+        character.FrameBitmap =
+            Bitmap(ToPixels(character.CellWidth, scale_), ToPixels(character.CellHeight, scale_));
         character.FrameBitmap.SetBrushColor(kMagenta);
-        character.FrameBitmap.FillRect(0, 0, character.CellWidth, character.CellHeight);
+        character.FrameBitmap.FillRect(0, 0, character.FrameBitmap.Width(), character.FrameBitmap.Height());
         character.Layer.Graphic = &character.FrameBitmap;
         character.Layer.Opacity = -1;
         characters_.push_back(std::move(open_));
@@ -252,12 +256,14 @@ private:
     {
         const int32_t w = character.CellWidth;
         const int32_t h = character.CellHeight;
-        if (w >= 0 && h >= 0 && w <= character.Strip.Width() && h <= character.Strip.Height())
+        // Compared in pixels, as the cell is cut from the picture.
+        const auto fits = [this](int32_t units, int pixels) { return units * scale_ + 0.5 < pixels + 1.0; };
+        if (w >= 0 && h >= 0 && fits(w, character.Strip.Width()) && fits(h, character.Strip.Height()))
             return;
         throw AppError(path_ + " line " + std::to_string(line) + ": the cell " + std::to_string(w) + "x"
                        + std::to_string(h) + " does not fit the picture " + Shown(character.PicName) + " ("
-                       + std::to_string(character.Strip.Width()) + "x" + std::to_string(character.Strip.Height())
-                       + ")");
+                       + std::to_string(ToUnits(character.Strip.Width(), scale_)) + "x"
+                       + std::to_string(ToUnits(character.Strip.Height(), scale_)) + ")");
     }
 
     rAnimation& Current()
@@ -282,6 +288,7 @@ private:
 
     std::string path_;
     const PictureLoader& loadPicture_;
+    double scale_ = 1;
     int lineNumber_ = 0;
     int cellLine_ = 0;                   // the last "cell=" line
     CharacterList characters_;
@@ -302,17 +309,19 @@ std::optional<ActionKind> ActionFromName(const std::string& text)
     return Lookup(kActionNames, text);
 }
 
-CharacterList ReadAnimationScript(const std::string& path)
+CharacterList ReadAnimationScript(const std::string& path, double scale)
 {
     if (!QFileInfo::exists(QString::fromStdString(path)))
         return {};
     // Picture names are GBK bytes like the rest of the script; paths are UTF-8.
-    return ParseAnimationScript(LoadLines(path), path, [](const std::string& picName) {
-        return Bitmap::Load(DataPath("Pictures", Shown(picName)));
-    });
+    return ParseAnimationScript(
+        LoadLines(path), path,
+        [scale](const std::string& picName) { return LoadPictureAt(DataPath("Pictures", Shown(picName)), scale, true); },
+        scale);
 }
 
-CharacterList ParseAnimationScript(const Lines& lines, const std::string& path, const PictureLoader& loadPicture)
+CharacterList ParseAnimationScript(const Lines& lines, const std::string& path, const PictureLoader& loadPicture,
+                                   double scale)
 {
-    return ScriptReader(path, loadPicture).Read(lines);
+    return ScriptReader(path, loadPicture, scale).Read(lines);
 }

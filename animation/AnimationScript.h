@@ -23,14 +23,17 @@ std::optional<ActionKind> ActionFromName(const std::string& text);
 // on an unknown character or action name, a statement before the first
 // "begin", an "end" with no block open, a character left without actions, a
 // cell larger than its picture (or negative), or a frame count beyond what a
-// picture can hold (0 to Bitmap::kMaxSide).
-CharacterList ReadAnimationScript(const std::string& path);
+// picture can hold (0 to Bitmap::kMaxSide). Positions, offsets and cells
+// stay in scene units; the pictures are loaded at `scale` pixels a unit.
+CharacterList ReadAnimationScript(const std::string& path, double scale = 1);
 
 // Loads a picture by its name in the script (GBK bytes, lower case).
 using PictureLoader = std::function<Bitmap(const std::string& picName)>;
 
 // The same for lines already read; `path` only names the file in errors.
-CharacterList ParseAnimationScript(const Lines& lines, const std::string& path, const PictureLoader& loadPicture);
+// `loadPicture` gives the pictures at `scale`.
+CharacterList ParseAnimationScript(const Lines& lines, const std::string& path, const PictureLoader& loadPicture,
+                                   double scale = 1);
 
 // Positions and key-entry offsets are held within this distance of the
 // scene's origin, so that adding them, a picture's size and the butterfly's

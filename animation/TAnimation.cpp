@@ -2,6 +2,7 @@
 
 #include "animation/AnimationScript.h"
 #include "common/AppDir.h"
+#include "platform/PixelScale.h"
 #include "platform/Random.h"
 #include "platform/Ticks.h"
 
@@ -69,18 +70,18 @@ bool FitsInt(int64_t value)
 
 } // namespace
 
-TAnimation::TAnimation()
+TAnimation::TAnimation(double scale)
 {
-    LoadScript();
+    LoadScript(scale);
 }
 
 TAnimation::TAnimation(std::vector<std::unique_ptr<rAnimation>> characters) : Characters(std::move(characters)) {}
 
 TAnimation::~TAnimation() = default;
 
-void TAnimation::LoadScript()
+void TAnimation::LoadScript(double scale)
 {
-    CharacterList loaded = ReadAnimationScript(DataPath("Pictures", "Animation.txt"));
+    CharacterList loaded = ReadAnimationScript(DataPath("Pictures", "Animation.txt"), scale);
     for (auto& character : loaded)
         Characters.push_back(std::move(character));
 }
@@ -177,8 +178,9 @@ void TAnimation::ShowFrame(rAnimation& c, const rAction& a)
     const int64_t column = a.CurFrame < 0 ? a.FrameCount - 1 : a.CurFrame;
     const int64_t left = column * c.CellWidth;
     const int64_t top = int64_t(a.Row) * c.CellHeight;
-    if (column >= 0 && FitsInt(left) && FitsInt(top))
-        c.Strip.CopyRectTo(frame, 0, 0, int(left), int(top), c.CellWidth, c.CellHeight);
+    if (column >= 0 && FitsInt(left) && FitsInt(top) && FitsInt(int64_t(left * c.Scale)) && FitsInt(int64_t(top * c.Scale)))
+        c.Strip.CopyRectTo(frame, 0, 0, ToPixels(int(left), c.Scale), ToPixels(int(top), c.Scale), frame.Width(),
+                           frame.Height());
     c.Layer.OffsetX = OffsetXOf(a, a.CurFrame);
     c.Layer.OffsetY = OffsetYOf(a, a.CurFrame);
 }

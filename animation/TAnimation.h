@@ -11,9 +11,10 @@
 // tells the turn handling when the reactions to an answer are over.
 class TAnimation {
 public:
-    // Reads the script; an error in it (or in a picture) ends the
-    // construction with AppError, and what was built is released.
-    TAnimation();
+    // Reads the script, with its pictures at `scale` pixels a scene unit; an
+    // error in it (or in a picture) ends the construction with AppError, and
+    // what was built is released.
+    explicit TAnimation(double scale = 1);
     // Plays characters read elsewhere (every one with at least one action).
     explicit TAnimation(std::vector<std::unique_ptr<rAnimation>> characters);
     ~TAnimation();
@@ -40,7 +41,7 @@ public:
     bool ActionsFinished = true; // no reaction is running
 
 private:
-    void LoadScript();
+    void LoadScript(double scale);
     // What follows when `c`'s action has passed its last frame: the frame at
     // which it goes on, possibly in another action.
     int32_t FinishAction(rAnimation& c);

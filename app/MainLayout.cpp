@@ -1,5 +1,7 @@
 #include "app/MainLayout.h"
 
+#include <algorithm>
+
 MainLayout ComputeMainLayout(int screenWidth, int screenHeight, int moneyLabel1Width)
 {
     MainLayout l;
@@ -27,4 +29,11 @@ MainLayout ComputeMainLayout(int screenWidth, int screenHeight, int moneyLabel1W
         gap = 0;
     l.hintButton = {10, whoBottom + gap, kHintButtonSize.width, kHintButtonSize.height};
     return l;
+}
+
+double ChooseFillFactor(int screenWidth, int screenHeight)
+{
+    const double across = double(screenWidth) / kDesignScreenWidth;
+    const double down = double(screenHeight) / kDesignScreenHeight;
+    return std::max(1.0, std::min(across, down));
 }

@@ -27,3 +27,12 @@ inline constexpr ControlRect kMoneyImageSize{0, 0, 219, 163};
 inline constexpr ControlRect kHintButtonSize{0, 0, 129, 401};
 
 MainLayout ComputeMainLayout(int screenWidth, int screenHeight, int moneyLabel1Width);
+
+// The screen the layout was made for.
+inline constexpr int kDesignScreenWidth = 1024;
+inline constexpr int kDesignScreenHeight = 768;
+
+// Window pixels to a layout unit on a screen of the given size (in the
+// desktop's own pixels): the larger screen's pixels make the layout as
+// large as fits, never smaller than designed.
+double ChooseFillFactor(int screenWidth, int screenHeight);

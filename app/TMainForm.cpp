@@ -9,7 +9,9 @@
 #include "platform/ErrorBox.h"
 #include "platform/Fonts.h"
 #include "platform/Memory.h"
+#include "platform/PixelScale.h"
 #include "record/PracticeRecord.h"
+#include "record/RecordOptions.h"
 #include "record/RecordSchema.h"
 #include "settings/SettingsFiles.h"
 #include "sound/TSound.h"
@@ -55,14 +57,18 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const 
     return label;
 }
 
-void Place(QWidget* widget, const ControlRect& rect)
-{
-    widget->move(rect.left, rect.top);
-}
-
 ControlRect RectOf(const QWidget* widget)
 {
     return {widget->x(), widget->y(), widget->width(), widget->height()};
+}
+
+QString NumberButtonStyle(int border, int radius)
+{
+    return QStringLiteral("QToolButton { color: #1E4FD8; background: #FFF6D8; border: %1px solid #E0B64A;"
+                          " border-radius: %2px; }"
+                          "QToolButton:pressed { background: #FFE08A; }")
+        .arg(border)
+        .arg(radius);
 }
 
 } // namespace
@@ -70,9 +76,9 @@ ControlRect RectOf(const QWidget* widget)
 const std::vector<const char*> TMainForm::kImageList1{"player_boy", "player_girl", "player_small_boy", "player_man",
                                                       "player_sister"};
 
-QPixmap TMainForm::PlayerPicture(size_t index)
+QPixmap TMainForm::PlayerPicture(size_t index) const
 {
-    return UiPicture(kImageList1[index], QSize(135, 160));
+    return UiPicture(kImageList1[index], QSize(Scaled(135), Scaled(160)));
 }
 
 TMainForm::TMainForm(QWidget* parent) : QWidget(parent)
@@ -95,7 +101,6 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent)
     timer2_->setInterval(5000);
     connect(timer2_, &QTimer::timeout, this, [this] { Guarded([this] { Timer2Timer(); }); });
     timer2_->start();
-    who_->setIcon(PlayerPicture(0)); // the schoolboy until the game shows its player
     FormCreate();
 }
 
@@ -112,7 +117,7 @@ void TMainForm::BuildAnswerPanel()
 {
     answerPanel_ = new QFrame(this);
     answerPanel_->setObjectName("AnswerPanel");
-    answerPanel_->resize(kAnswerPanelSize.width, kAnswerPanelSize.height);
+    Design(answerPanel_, QRect(0, 0, kAnswerPanelSize.width, kAnswerPanelSize.height));
     answerPanel_->setCursor(Qt::PointingHandCursor);
     answerPanel_->setStyleSheet("QFrame#AnswerPanel { background: black; border: none; }");
     const char* const digits = "1234567890";
@@ -121,34 +126,26 @@ void TMainForm::BuildAnswerPanel()
         const std::string name = std::string("NumberButton") + digit;
         QToolButton* button = MakeSpeedButton(answerPanel_, name.c_str(), false);
         button->setText(QString::fromLatin1(digit));
-        button->setGeometry(64 + (i % 5) * 51, i < 5 ? 8 : 56, 44, 44);
         button->setFont(PixelFont("Comic Sans MS", 35, true));
-        button->setStyleSheet(
-            "QToolButton { color: #1E4FD8; background: #FFF6D8; border: 2px solid #E0B64A;"
-            " border-radius: 8px; }"
-            "QToolButton:pressed { background: #FFE08A; }");
+        Design(button, QRect(64 + (i % 5) * 51, i < 5 ? 8 : 56, 44, 44), 35);
         connect(button, &QToolButton::clicked, this, [this, button] { Guarded([&] { NumberButtonClick(button); }); });
         numberButtons_.push_back(button);
     }
     submitButton_ = MakeSpeedButton(answerPanel_, "SpeedButton12", true);
-    submitButton_->setGeometry(320, 19, 68, 68);
+    Design(submitButton_, QRect(320, 19, 68, 68), 0, "hand", QSize(66, 66));
     submitButton_->setToolTip("我知道了！");
-    submitButton_->setIcon(UiPicture("hand", QSize(66, 66)));
-    submitButton_->setIconSize(QSize(66, 66));
     const QString iconOnly = "QToolButton { background: transparent; border: none; }"
                              "QToolButton:pressed { padding-top: 2px; }";
     submitButton_->setStyleSheet(iconOnly);
     connect(submitButton_, &QToolButton::clicked, this, [this] { Guarded([this] { SpeedButton12Click(); }); });
 
-    MakeLabel(answerPanel_, "Label1", "=", PixelFont("Arial", 48), "red")->move(400, 24);
+    Design(MakeLabel(answerPanel_, "Label1", "=", PixelFont("Arial", 48), "red"), QRect(400, 24, 0, 0), 48);
     answerLabel_ = MakeLabel(answerPanel_, "AnswerLabel", "1230", PixelFont("Comic Sans MS", 53, true, true), "red");
-    answerLabel_->setGeometry(432, 12, 145, 73);
+    Design(answerLabel_, QRect(432, 12, 145, 73), 53);
 
     eraseButton_ = MakeSpeedButton(answerPanel_, "BackNumberButton", true);
-    eraseButton_->setGeometry(584, 19, 68, 68);
+    Design(eraseButton_, QRect(584, 19, 68, 68), 0, "eraser", QSize(66, 66));
     eraseButton_->setToolTip("擦掉");
-    eraseButton_->setIcon(UiPicture("eraser", QSize(66, 66)));
-    eraseButton_->setIconSize(QSize(66, 66));
     eraseButton_->setStyleSheet(iconOnly);
     connect(eraseButton_, &QToolButton::clicked, this, [this] { Guarded([this] { BackNumberButtonClick(); }); });
 
@@ -159,7 +156,7 @@ void TMainForm::BuildAnswerPanel()
         // the tall Chinese line spacing from cutting off the last one.
         QLabel* label = MakeLabel(answerPanel_, names[i], QString::fromUtf8(words[i]), PixelFont("Arial", 32), "white");
         label->setAlignment(Qt::AlignCenter);
-        label->setGeometry(24, i * 34, 34, 36);
+        Design(label, QRect(24, i * 34, 34, 36), 32);
     }
 }
 
@@ -167,29 +164,30 @@ void TMainForm::BuildPlayerControls()
 {
     const QString flatWhite = "QToolButton { color: white; background: transparent; border: none; }";
     who_ = MakeSpeedButton(this, "Who", true);
-    who_->resize(kWhoSize.width, kWhoSize.height);
     who_->setText("我做题");
     who_->setToolTip("换另一个人");
     who_->setFont(PixelFont("Arial", kWhoFontPixels));
+    // Its picture is the player's, set when the player is shown.
+    Design(who_, QRect(0, 0, kWhoSize.width, kWhoSize.height), kWhoFontPixels, nullptr, QSize(125, 148));
     who_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    who_->setIconSize(QSize(125, 148));
     who_->setStyleSheet(flatWhite);
     connect(who_, &QToolButton::clicked, this, [this] { Guarded([this] { WhoClick(); }); });
 
     hintButton_ = MakeSpeedButton(this, "HintButton", true);
-    hintButton_->resize(kHintButtonSize.width, kHintButtonSize.height);
     // Its poster is drawn when the button first shows: its lettering loads a
     // large bold font that most games never need.
-    hintButton_->setIconSize(QSize(120, 397));
+    Design(hintButton_, QRect(0, 0, kHintButtonSize.width, kHintButtonSize.height), 0, nullptr, QSize(120, 397));
     hintButton_->setStyleSheet(flatWhite);
     connect(hintButton_, &QToolButton::clicked, this, [this] { Guarded([this] { HintButtonClick(); }); });
 
     moneyImage_ = new QLabel(this);
     moneyImage_->setObjectName("MoneyImage");
-    moneyImage_->resize(kMoneyImageSize.width, kMoneyImageSize.height);
-    moneyImage_->setPixmap(UiPicture("coins", QSize(kMoneyImageSize.width, kMoneyImageSize.height)));
+    const QSize coins(kMoneyImageSize.width, kMoneyImageSize.height);
+    Design(moneyImage_, QRect(QPoint(0, 0), coins), 0, "coins", coins);
     moneyLabel1_ = MakeLabel(this, "MoneyLabel1", "0个", PixelFont("Arial", 37), "yellow");
+    Design(moneyLabel1_, QRect(), 37);
     moneyLabel2_ = MakeLabel(this, "MoneyLabel2", "0个", PixelFont("Arial", 24), "yellow");
+    Design(moneyLabel2_, QRect(), 24);
 }
 
 void TMainForm::BuildCommandButtons()
@@ -200,12 +198,10 @@ void TMainForm::BuildCommandButtons()
     QToolButton** const buttons[] = {&exitButton_, &settingsButton_, &aboutButton_, &reportButton_};
     for (int i = 0; i < 4; ++i) {
         QToolButton* button = MakeSpeedButton(this, names[i], true);
-        button->resize(kCommandButtonSize.width, kCommandButtonSize.height);
         button->setText(QString::fromUtf8(captions[i]));
-        button->setIcon(UiPicture(icons[i], QSize(16, 16)));
-        button->setIconSize(QSize(16, 16));
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         button->setFont(PixelFont("Arial", 12));
+        Design(button, QRect(0, 0, kCommandButtonSize.width, kCommandButtonSize.height), 12, icons[i], QSize(16, 16));
         button->setStyleSheet("QToolButton { color: white; background: transparent; border: none; }"
                               "QToolButton:hover { color: #FFE066; }");
         *buttons[i] = button;
@@ -241,28 +237,96 @@ void TMainForm::FormShow()
     StartGame();
 }
 
+void TMainForm::Design(QWidget* widget, QRect rect, int fontPixels, const char* picture, QSize pictureSize)
+{
+    designs_.push_back({widget, rect, fontPixels, picture, pictureSize});
+    if (!rect.size().isEmpty())
+        widget->setGeometry(rect);
+}
+
+int TMainForm::Scaled(int units) const
+{
+    return ToPixels(units, fill_);
+}
+
+// The parents' choice, kept in the practice record; a record that cannot be
+// read leaves the screen filled.
+bool TMainForm::ChooseFill() const
+{
+    const auto chosen = ReadRecordOption(SettingsFiles::SetPath(std::string(kPracticeRecordFile).c_str()),
+                                         kFillScreenOption);
+    return chosen.value_or("1") != "0";
+}
+
+void TMainForm::ApplyFill()
+{
+    for (const ControlDesign& design : designs_) {
+        QWidget* widget = design.widget;
+        if (design.fontPixels > 0) {
+            QFont font = widget->font();
+            font.setPixelSize(Scaled(design.fontPixels));
+            widget->setFont(font);
+        }
+        auto* button = qobject_cast<QToolButton*>(widget);
+        if (button != nullptr && !design.pictureSize.isEmpty()) {
+            const QSize size(Scaled(design.pictureSize.width()), Scaled(design.pictureSize.height()));
+            button->setIconSize(size);
+            if (design.picture != nullptr)
+                button->setIcon(UiPicture(design.picture, size));
+        }
+        auto* label = qobject_cast<QLabel*>(widget);
+        if (label != nullptr && design.picture != nullptr)
+            label->setPixmap(UiPicture(design.picture, QSize(Scaled(design.pictureSize.width()),
+                                                              Scaled(design.pictureSize.height()))));
+        if (design.rect.size().isEmpty()) {
+            widget->adjustSize();
+            widget->move(Scaled(design.rect.x()), Scaled(design.rect.y()));
+        } else {
+            widget->setGeometry(Scaled(design.rect.x()), Scaled(design.rect.y()), Scaled(design.rect.width()),
+                                Scaled(design.rect.height()));
+        }
+    }
+    for (QToolButton* button : numberButtons_)
+        button->setStyleSheet(NumberButtonStyle(Scaled(2), Scaled(8)));
+}
+
 void TMainForm::PlaceControls()
 {
     const QSize screenSize = screen()->geometry().size();
-    const MainLayout layout = ComputeMainLayout(screenSize.width(), screenSize.height(), moneyLabel1_->width());
-    Place(who_, layout.who);
-    Place(answerPanel_, layout.answerPanel);
-    Place(exitButton_, layout.exitButton);
-    Place(settingsButton_, layout.settingsButton);
-    Place(aboutButton_, layout.aboutButton);
-    Place(reportButton_, layout.reportButton);
-    Place(moneyImage_, layout.moneyImage);
-    Place(moneyLabel1_, layout.moneyLabel1);
-    Place(moneyLabel2_, layout.moneyLabel2);
-    Place(hintButton_, layout.hintButton);
+    fill_ = ChooseFill() ? ChooseFillFactor(screenSize.width(), screenSize.height()) : 1.0;
+    ApplyFill();
+    who_->setIcon(PlayerPicture(0)); // the schoolboy until the game shows its player
+    const auto place = [this](QWidget* widget, const ControlRect& rect) {
+        widget->move(Scaled(rect.left), Scaled(rect.top));
+    };
+    const MainLayout layout = ComputeMainLayout(ToUnits(screenSize.width(), fill_),
+                                                ToUnits(screenSize.height(), fill_),
+                                                ToUnits(moneyLabel1_->width(), fill_));
+    place(who_, layout.who);
+    place(answerPanel_, layout.answerPanel);
+    place(exitButton_, layout.exitButton);
+    place(settingsButton_, layout.settingsButton);
+    place(aboutButton_, layout.aboutButton);
+    place(reportButton_, layout.reportButton);
+    place(moneyImage_, layout.moneyImage);
+    place(moneyLabel1_, layout.moneyLabel1);
+    place(moneyLabel2_, layout.moneyLabel2);
+    place(hintButton_, layout.hintButton);
     hintButton_->hide();
 }
 
 void TMainForm::StartGame()
 {
+    // The scene measures the window in layout units, and draws its pictures
+    // at the screen's real pixels: the fill factor times the desktop's.
     const QSize screenSize = screen()->geometry().size();
-    const WindowGeometry geometry{screenSize.width(), screenSize.height(), RectOf(answerPanel_), RectOf(who_),
-                                  RectOf(moneyImage_)};
+    const auto units = [this](const ControlRect& r) {
+        return ControlRect{ToUnits(r.left, fill_), ToUnits(r.top, fill_), ToUnits(r.width, fill_),
+                           ToUnits(r.height, fill_)};
+    };
+    const WindowGeometry geometry{ToUnits(screenSize.width(), fill_), ToUnits(screenSize.height(), fill_),
+                                  units(RectOf(answerPanel_)), units(RectOf(who_)), units(RectOf(moneyImage_)),
+                                  fill_ * devicePixelRatioF()};
     // Beside Money.dat; a record that cannot be opened keeps nothing.
     practice_ = std::make_unique<PracticeSession>(SettingsFiles::SetPath(std::string(kPracticeRecordFile).c_str()));
     gameState_ = std::make_unique<TMainClass>(geometry, *this, practice_.get());
@@ -286,10 +350,40 @@ void TMainForm::StartNewProblem()
     gameState_->NewProblem();
 }
 
+// The keyboard stands in for the number pad: digits (top row or keypad),
+// Backspace for the eraser, Enter for the raised hand. No control takes the
+// focus, so every key comes here.
 void TMainForm::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape)
+    const int key = event->key();
+    if (key == Qt::Key_Escape) {
         close();
+        return;
+    }
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) {
+        const QString digit(QChar('0' + (key - Qt::Key_0)));
+        for (QToolButton* button : numberButtons_)
+            if (button->text() == digit)
+                Guarded([&] { NumberButtonClick(button); });
+        return;
+    }
+    if (key == Qt::Key_Backspace) {
+        Guarded([this] { BackNumberButtonClick(); });
+        return;
+    }
+    // A held Enter submits once.
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !event->isAutoRepeat())
+        Guarded([this] { SpeedButton12Click(); });
+}
+
+// The frame's pixels are the screen's: where the desktop scales the window,
+// they are copied one to one to its device pixels, not scaled again.
+QRect TMainForm::WindowRectOf(const PixelRect& pixels) const
+{
+    const qreal ratio = devicePixelRatioF();
+    return QRectF((frameOrigin_.x() + pixels.left) / ratio, (frameOrigin_.y() + pixels.top) / ratio,
+                  pixels.width / ratio, pixels.height / ratio)
+        .toAlignedRect();
 }
 
 void TMainForm::paintEvent(QPaintEvent* event)
@@ -298,20 +392,25 @@ void TMainForm::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     QRegion ground = event->region();
     if (frame_ != nullptr)
-        ground -= QRect(frameOrigin_, QSize(frame_->Width(), frame_->Height()));
+        ground -= WindowRectOf(PixelRect{0, 0, frame_->Width(), frame_->Height()}).adjusted(1, 1, -1, -1);
     for (const QRect& rect : ground)
         painter.fillRect(rect, Qt::black);
-    if (frame_ != nullptr)
-        frame_->PaintOn(painter, frameOrigin_.x(), frameOrigin_.y());
+    if (frame_ == nullptr)
+        return;
+    const qreal ratio = devicePixelRatioF();
+    painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    frame_->PaintOn(painter, frameOrigin_.x(), frameOrigin_.y());
 }
 
 void TMainForm::ShowFrame(const Bitmap& frame, int originX, int originY, const std::vector<PixelRect>& changed)
 {
     frame_ = &frame;
-    frameOrigin_ = QPoint(originX, originY);
+    // The origin in the window's device pixels, where the frame's own are.
+    const double pixelScale = fill_ * devicePixelRatioF();
+    frameOrigin_ = QPoint(ToPixels(originX, pixelScale), ToPixels(originY, pixelScale));
     QRegion region;
     for (const PixelRect& rect : changed)
-        region += QRect(originX + rect.left, originY + rect.top, rect.width, rect.height);
+        region += WindowRectOf(rect);
     update(region);
 }
 

@@ -14,6 +14,7 @@ class QLabel;
 class QPixmap;
 class QTimer;
 class QToolButton;
+class QWidget;
 
 // Shown once when none of the chosen operations has a problem kind.
 inline constexpr const char* kNothingToPractise = "没有可以练习的题目，请在“设置”里为选中的算术选择题目种类";
@@ -25,6 +26,10 @@ inline constexpr const char* kCoinsNotKept = "这一局挣的金币不会保存"
 // the bottom, the player selector at the top left, the coin display at the
 // bottom left, four command buttons at the top right and the scene behind
 // them all. It owns the game state once it is shown.
+//
+// Its layout is worked out in units of the screen it was made for; on a
+// larger screen a unit takes several of the window's pixels (the fill
+// factor), and every control, font and picture is drawn at that size.
 class TMainForm : public QWidget, public FrameSink {
 public:
     explicit TMainForm(QWidget* parent = nullptr);
@@ -68,10 +73,28 @@ private:
     static std::string CoinLossMessage(const std::string& reason);
     void ReactionStep(CharacterId character, ActionKind action);
     void ShowFrame(const Bitmap& frame, int originX, int originY, const std::vector<PixelRect>& changed) override;
+    QRect WindowRectOf(const PixelRect& pixels) const;
     void BuildAnswerPanel();
     void BuildPlayerControls();
     void BuildCommandButtons();
-    static QPixmap PlayerPicture(size_t index);
+    // Remembers a control's size, font and picture as designed (one unit a
+    // pixel), so that ApplyFill can draw it at any factor.
+    void Design(QWidget* widget, QRect rect, int fontPixels = 0, const char* picture = nullptr,
+                QSize pictureSize = {});
+    void ApplyFill();
+    int Scaled(int units) const;
+    QPixmap PlayerPicture(size_t index) const;
+    bool ChooseFill() const;
+
+    struct ControlDesign {
+        QWidget* widget = nullptr;
+        QRect rect; // an empty size keeps the size the control takes itself
+        int fontPixels = 0;
+        const char* picture = nullptr;
+        QSize pictureSize;
+    };
+    std::vector<ControlDesign> designs_;
+    double fill_ = 1; // window pixels to a layout unit, chosen when first shown
 
     QFrame* answerPanel_ = nullptr;
     std::vector<QToolButton*> numberButtons_;
@@ -98,7 +121,7 @@ private:
     std::unique_ptr<PracticeSession> practice_; // outlives the game state, which uses it
     std::unique_ptr<TMainClass> gameState_;
     const Bitmap* frame_ = nullptr; // the game state's back buffer, painted at the origin
-    QPoint frameOrigin_;
+    QPoint frameOrigin_; // in device pixels
     bool shown_ = false;
     bool coinLossSaid_ = false; // the coins not being kept has been said
 };

@@ -166,8 +166,8 @@ void TMainForm::RefreshPlayer()
     // A long name takes a smaller font rather than being cut in the middle.
     const QString caption = FromGbk(gameState_->PlayerName()) + "做题";
     QFont largest = who_->font();
-    largest.setPixelSize(kWhoFontPixels);
-    who_->setFont(FontToFit(largest, caption, who_->width() - 2 * kWhoTextMargin));
+    largest.setPixelSize(Scaled(kWhoFontPixels));
+    who_->setFont(FontToFit(largest, caption, who_->width() - 2 * Scaled(kWhoTextMargin)));
     who_->setText(caption);
     who_->repaint();
     ShowCoins();

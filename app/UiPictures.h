@@ -3,6 +3,7 @@
 #include <QPixmap>
 #include <QSize>
 
-// One of the window's own pictures (art/ui/<name>.svg), drawn at `size`; an
-// empty picture of that size when the resource is missing.
+// One of the window's own pictures (art/ui/<name>.svg), `size` in window
+// pixels, drawn at the desktop's full resolution; an empty picture of that
+// size when the resource is missing.
 QPixmap UiPicture(const char* name, QSize size);

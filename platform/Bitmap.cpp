@@ -3,6 +3,7 @@
 #include "platform/AppError.h"
 #include "platform/CopyArea.h"
 #include "platform/Fonts.h"
+#include "platform/PixelScale.h"
 #include "platform/TextMasks.h"
 
 #include <QBuffer>
@@ -45,6 +46,8 @@ Bitmap::Bitmap(int width, int height)
 
 Bitmap::Bitmap(QImage image) : image_(std::move(image))
 {
+    canvasWidth_ = image_.width();
+    canvasHeight_ = image_.height();
     Touch();
 }
 
@@ -98,18 +101,73 @@ Bitmap Bitmap::Read(QIODevice& device)
     return Bitmap(image.convertToFormat(QImage::Format_RGB32));
 }
 
+Bitmap Bitmap::Scaled(int width, int height, bool keyed) const
+{
+    if (image_.isNull() || width <= 0 || height <= 0)
+        return Bitmap(width, height);
+    if (!keyed)
+        return Bitmap(image_.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                          .convertToFormat(QImage::Format_RGB32));
+    const QRgb key = PackRgb(TransparentColor());
+    QImage alpha(image_.size(), QImage::Format_ARGB32_Premultiplied);
+    const int sourceWidth = Width();
+    for (int y = 0; y < Height(); ++y) {
+        const uint32_t* from = Row(y);
+        auto* to = reinterpret_cast<QRgb*>(alpha.scanLine(y));
+        for (int x = 0; x < sourceWidth; ++x) {
+            const uint32_t pixel = from[x] | 0xff000000u;
+            to[x] = pixel == key ? 0u : pixel;
+        }
+    }
+    const QImage scaled = alpha.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage out(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(scaled.constScanLine(y));
+        auto* to = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const int a = qAlpha(from[x]);
+            if (a < 128) {
+                to[x] = key;
+                continue;
+            }
+            const QRgb opaque = (a == 255 ? from[x] : qUnpremultiply(from[x])) | 0xff000000u;
+            to[x] = opaque == key ? opaque ^ 1u : opaque;
+        }
+    }
+    // The transparent colour is read from the bottom-left pixel.
+    out.setPixel(0, height - 1, key);
+    return Bitmap(std::move(out));
+}
+
 void Bitmap::SetSize(int width, int height)
 {
-    image_ = QImage(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
+    SetScaledSize(width, height, 1);
+}
+
+void Bitmap::SetScaledSize(int width, int height, double scale)
+{
+    canvasWidth_ = std::max(width, 0);
+    canvasHeight_ = std::max(height, 0);
+    scale_ = scale;
+    image_ = QImage(ToPixels(canvasWidth_, scale), ToPixels(canvasHeight_, scale), QImage::Format_RGB32);
     image_.fill(Qt::white);
     Touch();
 }
 
 void Bitmap::FillRect(int left, int top, int right, int bottom)
 {
+    if (scale_ == 1) {
+        FillPixels(left, top, right, bottom, PackRgb(brush_));
+        return;
+    }
+    FillPixels(ToPixels(left, scale_), ToPixels(top, scale_), ToPixels(right, scale_), ToPixels(bottom, scale_),
+               PackRgb(brush_));
+}
+
+void Bitmap::FillPixels(int left, int top, int right, int bottom, uint32_t color)
+{
     const Span xs = Clip(left, right - left, Width());
     const Span ys = Clip(top, bottom - top, Height());
-    const uint32_t color = PackRgb(brush_);
     for (int y = 0; y < ys.length; ++y) {
         uint32_t* row = Row(top + ys.first + y) + left + xs.first;
         std::fill(row, row + xs.length, color);
@@ -152,6 +210,7 @@ void Bitmap::Polyline(const Point* points, size_t count)
     }
     Touch();
     QPainter painter(&image_);
+    painter.scale(scale_, scale_);
     QPen pen(ToQColor(pen_));
     pen.setWidth(penWidth_);
     pen.setCapStyle(Qt::SquareCap);
@@ -168,20 +227,36 @@ void Bitmap::TextOut(int x, int y, const std::string& text)
 {
     if (image_.isNull() || text.empty())
         return;
-    const TextMask& mask = MaskOf(fontName_, fontPoints_, text);
+    const TextMask& mask = MaskOf(fontName_, fontPoints_, scale_, smoothText_, text);
     const uint32_t color = PackRgb(fontColor_);
-    const int left = x + mask.left;
-    const int top = y + mask.top;
+    const uint32_t key = PackRgb(TransparentColor());
+    const uint32_t ground = PackRgb(textGround_);
+    const int left = ToPixels(x, scale_) + mask.left;
+    const int top = ToPixels(y, scale_) + mask.top;
+    const int width = Width();
+    const int height = Height();
+    const int maskWidth = mask.shape.width();
     for (int r = 0; r < mask.shape.height(); ++r) {
         const int row = top + r;
-        if (row < 0 || row >= Height())
+        if (row < 0 || row >= height)
             continue;
         const auto* shape = reinterpret_cast<const QRgb*>(mask.shape.constScanLine(r));
         uint32_t* to = Row(row);
-        for (int c = 0; c < mask.shape.width(); ++c) {
+        for (int c = 0; c < maskWidth; ++c) {
             const int column = left + c;
-            if (column >= 0 && column < Width() && qAlpha(shape[c]) != 0)
+            const int cover = qAlpha(shape[c]);
+            if (column < 0 || column >= width || cover == 0)
+                continue;
+            if (cover == 255 || !smoothText_) {
                 to[column] = color;
+                continue;
+            }
+            const uint32_t under = (to[column] | 0xff000000u) == key ? ground : to[column];
+            const auto mix = [cover](uint32_t a, uint32_t b, int shift) {
+                return ((((a >> shift) & 0xff) * cover + ((b >> shift) & 0xff) * (255 - cover) + 127) / 255) << shift;
+            };
+            const uint32_t mixed = 0xff000000u | mix(color, under, 16) | mix(color, under, 8) | mix(color, under, 0);
+            to[column] = mixed == key ? mixed ^ 1u : mixed;
         }
     }
 }
@@ -190,8 +265,10 @@ TextSpan Bitmap::MeasureText(const std::string& text) const
 {
     if (text.empty())
         return {};
-    const TextMask& mask = MaskOf(fontName_, fontPoints_, text);
-    return {mask.inkLeft, mask.inkRight, mask.advance};
+    const TextMask& mask = MaskOf(fontName_, fontPoints_, scale_, smoothText_, text);
+    if (scale_ == 1)
+        return {mask.inkLeft, mask.inkRight, mask.advance};
+    return {ToUnits(mask.inkLeft, scale_), ToUnits(mask.inkRight, scale_), ToUnits(mask.advance, scale_)};
 }
 
 void Bitmap::CopyRect(int dx, int dy, const Bitmap& source, int sx, int sy, int w, int h)

@@ -33,7 +33,13 @@ struct PixelRect {
 // A picture with a canvas: brush, pen and font, filled rectangles, lines and
 // text placed by its top-left corner, rectangle copies and the transparent
 // draw. Pixels are 32-bit 0xffRRGGBB. Text is drawn without anti-aliasing so
-// that its edges never mix with a transparent key colour.
+// that its edges never mix with a transparent key colour, unless a text
+// ground is set.
+//
+// The canvas may work at a scale: its drawing calls (fills, lines, text and
+// its measures, pen width and font size) are in canvas units, and the pixels
+// are units x scale, so text and lines are drawn at the full resolution.
+// Copies, the transparent draw and pixel access are always in pixels.
 class Bitmap {
 public:
     Bitmap() = default;
@@ -45,6 +51,12 @@ public:
     // The same for a BMP file's bytes in memory.
     static Bitmap Decode(const std::string& bytes);
 
+    // A copy of width x height pixels, smoothly scaled. A keyed picture's
+    // transparent colour never mixes into its edges: a pixel that was mostly
+    // transparent stays the key, the others take the colour of their
+    // opaque part.
+    Bitmap Scaled(int width, int height, bool keyed) const;
+
     // No picture of the game comes near these; a header that claims more is
     // damaged, and is refused before any pixel memory is taken.
     static constexpr int kMaxSide = 8192;
@@ -52,8 +64,13 @@ public:
 
     int Width() const { return image_.width(); }
     int Height() const { return image_.height(); }
-    // New size; the contents become white.
+    // New size; the contents become white. The canvas scale becomes 1.
     void SetSize(int width, int height);
+    // A canvas of width x height units drawn at `scale`; white.
+    void SetScaledSize(int width, int height, double scale);
+    int CanvasWidth() const { return canvasWidth_; }
+    int CanvasHeight() const { return canvasHeight_; }
+    double CanvasScale() const { return scale_; }
 
     void SetBrushColor(Rgb color) { brush_ = color; }
     void SetPenColor(Rgb color) { pen_ = color; }
@@ -61,6 +78,15 @@ public:
     void SetFontName(const std::string& family) { fontName_ = family; }
     void SetFontSize(int points) { fontPoints_ = points; }
     void SetFontColor(Rgb color) { fontColor_ = color; }
+    // Text from now on is anti-aliased: its edges are mixed with the pixels
+    // beneath, and where those are the transparent colour, with `ground`, the
+    // colour the picture will be drawn over. Its edges then never show the
+    // key colour.
+    void SetTextGround(Rgb ground)
+    {
+        textGround_ = ground;
+        smoothText_ = true;
+    }
 
     // Fills [left, right) x [top, bottom) with the brush colour.
     void FillRect(int left, int top, int right, int bottom);
@@ -105,8 +131,12 @@ private:
     static Bitmap Read(QIODevice& device);
     void Touch();
     void Polyline(const Point* points, size_t count);
+    void FillPixels(int left, int top, int right, int bottom, uint32_t color);
 
     QImage image_;
+    int canvasWidth_ = 0;
+    int canvasHeight_ = 0;
+    double scale_ = 1;
     uint64_t version_ = 0;
     Rgb brush_{255, 255, 255};
     Rgb pen_{0, 0, 0};
@@ -114,6 +144,8 @@ private:
     std::string fontName_ = "Arial";
     int fontPoints_ = 8;
     Rgb fontColor_{0, 0, 0};
+    bool smoothText_ = false;
+    Rgb textGround_;
 };
 
 constexpr uint32_t PackRgb(Rgb c)

@@ -12,7 +12,7 @@
 
 namespace {
 
-using MaskKey = std::tuple<std::string, int, std::string>;
+using MaskKey = std::tuple<std::string, int, double, bool, std::string>;
 
 // Texts on the board are few (digits, signs, notes); the bound only guards
 // against a caller that draws ever new texts.
@@ -36,12 +36,16 @@ void FindInk(TextMask& mask)
     }
 }
 
-TextMask Render(const std::string& family, int points, const std::string& text)
+TextMask Render(const std::string& family, int points, double scale, bool smooth, const std::string& text)
 {
     RegisterFontStandIns();
     QFont font(QString::fromStdString(family));
-    font.setPointSize(points);
-    font.setStyleStrategy(QFont::NoAntialias);
+    if (scale == 1)
+        font.setPointSize(points);
+    else
+        font.setPointSizeF(points * scale);
+    if (!smooth)
+        font.setStyleStrategy(QFont::NoAntialias);
     const QString shown = QString::fromUtf8(text.data(), qsizetype(text.size()));
     // Metrics of a 96-dpi image, as the pictures have.
     QImage probe(1, 1, QImage::Format_ARGB32);
@@ -65,14 +69,14 @@ TextMask Render(const std::string& family, int points, const std::string& text)
 
 } // namespace
 
-const TextMask& MaskOf(const std::string& family, int points, const std::string& text)
+const TextMask& MaskOf(const std::string& family, int points, double scale, bool smooth, const std::string& text)
 {
     static std::map<MaskKey, TextMask> masks;
-    MaskKey key{family, points, text};
+    MaskKey key{family, points, scale, smooth, text};
     auto found = masks.find(key);
     if (found != masks.end())
         return found->second;
     if (masks.size() >= kMaxMasks)
         masks.clear();
-    return masks.emplace(std::move(key), Render(family, points, text)).first->second;
+    return masks.emplace(std::move(key), Render(family, points, scale, smooth, text)).first->second;
 }

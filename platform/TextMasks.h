@@ -17,5 +17,7 @@ struct TextMask {
 };
 
 // The mask of `text` (UTF-8) in `family` at `points` (96 dots an inch),
-// drawn without anti-aliasing.
-const TextMask& MaskOf(const std::string& family, int points, const std::string& text);
+// drawn at `scale` times its size, anti-aliased when `smooth` (the alpha of
+// its pixels is how much of each the text covers); its measures are in the
+// pixels of that scale.
+const TextMask& MaskOf(const std::string& family, int points, double scale, bool smooth, const std::string& text);

@@ -40,3 +40,6 @@ inline constexpr std::string_view kCreateOptions =
     "CREATE TABLE IF NOT EXISTS options (key TEXT PRIMARY KEY, value TEXT NOT NULL)";
 
 inline constexpr std::string_view kLeanPracticeOption = "lean_practice";
+// Whether the game fills the screen ('1', the default when unset) or shows
+// one scene pixel to a screen pixel ('0').
+inline constexpr std::string_view kFillScreenOption = "fill_screen";

@@ -28,20 +28,20 @@ bool CreateRecord(QSqlDatabase& db)
            Exec(db, QStringLiteral("PRAGMA user_version=%1").arg(kRecordSchemaVersion));
 }
 
-} // namespace
-
-bool ReadLeanPractice(const QString& databasePath)
+bool ReadSwitch(const QString& databasePath, std::string_view key, bool unset)
 {
     RecordConnection connection(databasePath, RecordConnection::Mode::ReadOnly);
     if (!connection.IsOpen())
-        return false;
+        return unset;
     QSqlQuery query(connection.Database());
     query.prepare(QStringLiteral("SELECT value FROM options WHERE key = ?"));
-    query.addBindValue(Sql(kLeanPracticeOption));
-    return query.exec() && query.next() && query.value(0).toString() == QStringLiteral("1");
+    query.addBindValue(Sql(key));
+    if (!query.exec() || !query.next())
+        return unset;
+    return query.value(0).toString() == QStringLiteral("1");
 }
 
-bool WriteLeanPractice(const QString& databasePath, bool on)
+bool WriteSwitch(const QString& databasePath, std::string_view key, bool on)
 {
     const bool existed = QFileInfo(databasePath).isFile();
     RecordConnection connection(databasePath, RecordConnection::Mode::ReadWrite);
@@ -54,7 +54,29 @@ bool WriteLeanPractice(const QString& databasePath, bool on)
         return false;
     QSqlQuery query(db);
     query.prepare(QStringLiteral("INSERT OR REPLACE INTO options (key, value) VALUES (?, ?)"));
-    query.addBindValue(Sql(kLeanPracticeOption));
+    query.addBindValue(Sql(key));
     query.addBindValue(on ? QStringLiteral("1") : QStringLiteral("0"));
     return query.exec();
+}
+
+} // namespace
+
+bool ReadLeanPractice(const QString& databasePath)
+{
+    return ReadSwitch(databasePath, kLeanPracticeOption, false);
+}
+
+bool WriteLeanPractice(const QString& databasePath, bool on)
+{
+    return WriteSwitch(databasePath, kLeanPracticeOption, on);
+}
+
+bool ReadFillScreen(const QString& databasePath)
+{
+    return ReadSwitch(databasePath, kFillScreenOption, true);
+}
+
+bool WriteFillScreen(const QString& databasePath, bool on)
+{
+    return WriteSwitch(databasePath, kFillScreenOption, on);
 }

@@ -134,6 +134,19 @@ QWidget* ReportWindow::BuildHeader(const QString& recordTrouble)
     lean->addWidget(leanWhy, 1);
     layout->addLayout(lean);
 
+    fillSwitch_ = new QCheckBox(QString::fromUtf8("画面铺满屏幕"));
+    fillSwitch_->setFont(ReportFont(15, true));
+    fillSwitch_->setChecked(ReadFillScreen(databasePath_));
+    connect(fillSwitch_, &QCheckBox::toggled, this, [this](bool on) { FillSwitchToggled(on); });
+    QLabel* fillWhy = TextLabel(QString::fromUtf8("打开时，游戏在大屏幕上整个放大，铺满屏幕；关着时保持原来的大小。"
+                                                  "下次打开游戏时起作用。"),
+                                13);
+    fillWhy->setStyleSheet(QStringLiteral("color: %1;").arg(kMutedText.name()));
+    auto* fill = new QHBoxLayout;
+    fill->addWidget(fillSwitch_);
+    fill->addWidget(fillWhy, 1);
+    layout->addLayout(fill);
+
     notice_ = TextLabel(QString(), 14);
     notice_->hide();
     layout->addWidget(notice_);
@@ -221,6 +234,19 @@ void ReportWindow::LeanSwitchToggled(bool on)
     const QSignalBlocker quiet(leanSwitch_);
     leanSwitch_->setChecked(!on);
     Say(QString::fromUtf8("这个选择没能保存：练习记录现在写不进去。游戏照常出题。"), true);
+}
+
+void ReportWindow::FillSwitchToggled(bool on)
+{
+    if (WriteFillScreen(databasePath_, on)) {
+        Say(on ? QString::fromUtf8("已打开：下次打开游戏时画面铺满屏幕。")
+               : QString::fromUtf8("已关闭：下次打开游戏时画面保持原来的大小。"),
+            false);
+        return;
+    }
+    const QSignalBlocker quiet(fillSwitch_);
+    fillSwitch_->setChecked(!on);
+    Say(QString::fromUtf8("这个选择没能保存：练习记录现在写不进去。"), true);
 }
 
 void ReportWindow::Say(const QString& text, bool trouble)

@@ -21,6 +21,7 @@ public:
     const ReportData& Data() const { return data_; }
     QTabWidget* PlayerTabs() const { return playerTabs_; }
     QCheckBox* LeanSwitch() const { return leanSwitch_; }
+    QCheckBox* FillSwitch() const { return fillSwitch_; }
     QLabel* Notice() const { return notice_; }
 
     void ExportCsvTo(const QString& path);
@@ -32,11 +33,13 @@ private:
     void ChooseCsvFile();
     void ChoosePdfFile();
     void LeanSwitchToggled(bool on);
+    void FillSwitchToggled(bool on);
     void Say(const QString& text, bool trouble);
 
     QString databasePath_;
     ReportData data_;
     QTabWidget* playerTabs_ = nullptr;
     QCheckBox* leanSwitch_ = nullptr;
+    QCheckBox* fillSwitch_ = nullptr;
     QLabel* notice_ = nullptr;
 };

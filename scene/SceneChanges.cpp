@@ -1,6 +1,7 @@
 #include "scene/SceneChanges.h"
 
 #include "common/SceneItem.h"
+#include "platform/PixelScale.h"
 
 #include <algorithm>
 
@@ -37,8 +38,9 @@ PixelRect Where(int32_t x, int32_t y, const Bitmap& graphic)
 
 } // namespace
 
-void SceneChanges::Track(std::vector<const SceneItem*> layers, int sceneWidth, int sceneHeight)
+void SceneChanges::Track(std::vector<const SceneItem*> layers, int sceneWidth, int sceneHeight, double scale)
 {
+    scale_ = scale;
     layers_ = std::move(layers);
     drawn_ = std::vector<Drawn>(layers_.size());
     changed_.reserve(layers_.size() * 2);
@@ -75,8 +77,8 @@ const std::vector<PixelRect>& SceneChanges::Collect()
 bool SceneChanges::Record(Drawn& drawn, const SceneItem& layer)
 {
     const bool visible = layer.Graphic != nullptr && layer.Opacity != 0;
-    const int32_t x = layer.X + layer.OffsetX;
-    const int32_t y = layer.Y + layer.OffsetY;
+    const int32_t x = ToPixels(layer.X + layer.OffsetX, scale_);
+    const int32_t y = ToPixels(layer.Y + layer.OffsetY, scale_);
     bool changed = visible != drawn.visible || layer.Z != drawn.z;
     if (visible) {
         changed = changed || x != drawn.x || y != drawn.y || layer.Opacity != drawn.opacity

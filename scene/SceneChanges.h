@@ -14,10 +14,12 @@ struct SceneItem;
 class SceneChanges {
 public:
     // `layers`: every layer the scene can draw, in a fixed order; they must
-    // outlive this object. Until the first Collect everything counts as changed.
-    void Track(std::vector<const SceneItem*> layers, int sceneWidth, int sceneHeight);
+    // outlive this object. Layers stand at scene units, their pictures and the
+    // scene's size are pixels at `scale`. Until the first Collect everything
+    // counts as changed.
+    void Track(std::vector<const SceneItem*> layers, int sceneWidth, int sceneHeight, double scale = 1);
 
-    // The rectangles (scene pixels, clipped to the scene, none overlapping
+    // The rectangles (pixels, clipped to the scene, none overlapping
     // another) that changed since the last call, and records the layers as
     // they are now.
     const std::vector<PixelRect>& Collect();
@@ -42,5 +44,6 @@ private:
     std::vector<Drawn> drawn_;
     std::vector<PixelRect> changed_;
     PixelRect scene_;
+    double scale_ = 1;
     bool everything_ = true;
 };

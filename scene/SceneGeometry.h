@@ -6,13 +6,15 @@ struct ControlRect {
 };
 
 // What the scene measures of the window once, when it is built: the screen
-// and the three controls the scene must keep clear of.
+// and the three controls the scene must keep clear of, in layout units, and
+// how many of the screen's real pixels a unit takes.
 struct WindowGeometry {
     int screenWidth = 0;
     int screenHeight = 0;
     ControlRect answerPanel;
     ControlRect who;
     ControlRect moneyImage;
+    double pixelScale = 1;
 };
 
 struct SceneOrigin {

@@ -5,6 +5,8 @@
 #include "animation/TAnimation.h"
 #include "common/AppDir.h"
 #include "common/BlendBitmap.h"
+#include "platform/PictureFiles.h"
+#include "platform/PixelScale.h"
 #include "settings/SettingsFiles.h"
 #include "scene/HintFade.h"
 #include "scene/SceneSort.h"
@@ -22,13 +24,14 @@ constexpr int kHintSize = 100;
 } // namespace
 
 TMainClass::TMainClass(const WindowGeometry& window, FrameSink& sink, PracticeSession* practice)
-    : sink_(sink), practice_(practice)
+    : sink_(sink), practice_(practice), scale_(window.pixelScale)
 {
-    background_ = RunLengthBitmap(Bitmap::Load(DataPath("Pictures", "Back.bmp")));
+    background_ = RunLengthBitmap(LoadPictureAt(DataPath("Pictures", "Back.bmp"), scale_, false));
     sceneWidth_ = background_.Width();
     sceneHeight_ = background_.Height();
     backBuffer_.SetSize(sceneWidth_, sceneHeight_);
-    const SceneOrigin origin = ComputeSceneOrigin(window, sceneWidth_, sceneHeight_);
+    const SceneOrigin origin =
+        ComputeSceneOrigin(window, ToUnits(sceneWidth_, scale_), ToUnits(sceneHeight_, scale_));
     OriginX = origin.x;
     OriginY = origin.y;
 
@@ -48,14 +51,14 @@ TMainClass::TMainClass(const WindowGeometry& window, FrameSink& sink, PracticeSe
     engines_.push_back(std::make_unique<TAdd>(problem_.picture, hintDiagram_.picture));
     engines_.push_back(std::make_unique<TDec>(problem_.picture, hintDiagram_.picture));
     ChooseEngine();
-    animation_ = std::make_unique<TAnimation>();
+    animation_ = std::make_unique<TAnimation>(scale_);
     sound_ = std::make_unique<TSound>();
     sceneList_.reserve(8 + animation_->Characters.size());
     std::vector<const SceneItem*> layers{&blackboard_.item, &problem_.item, &treeRight_.item, &treeLeft_.item,
                                          &hintFrame_.item,  &hintDiagram_.item, &grassLeft_.item, &grassRight_.item};
     for (const auto& character : animation_->Characters)
         layers.push_back(&character->Layer);
-    changes_.Track(std::move(layers), sceneWidth_, sceneHeight_);
+    changes_.Track(std::move(layers), sceneWidth_, sceneHeight_, scale_);
 }
 
 TMainClass::~TMainClass() = default;
@@ -67,13 +70,13 @@ TEngineBase& TMainClass::Engine(size_t index)
 
 void TMainClass::LoadLayer(Layer& layer, const char* file, int x, int y, int z)
 {
-    layer.picture = Bitmap::Load(DataPath("Pictures", file));
+    layer.picture = LoadPictureAt(DataPath("Pictures", file), scale_, true);
     layer.item = SceneItem{x, y, z, &layer.picture, 0, 0, -1};
 }
 
 void TMainClass::MakeSurfaceLayer(Layer& layer, int width, int height, int x, int y, int z)
 {
-    layer.picture.SetSize(width, height);
+    layer.picture.SetScaledSize(width, height, scale_);
     layer.item = SceneItem{x, y, z, &layer.picture, 0, 0, -1};
 }
 
@@ -105,8 +108,8 @@ void TMainClass::DrawItem(Bitmap& target, const SceneItem& item, const PixelRect
     if (item.Graphic == nullptr || item.Opacity == 0)
         return;
     const Bitmap& graphic = *item.Graphic;
-    const int x = item.X + item.OffsetX;
-    const int y = item.Y + item.OffsetY;
+    const int x = ToPixels(item.X + item.OffsetX, scale_);
+    const int y = ToPixels(item.Y + item.OffsetY, scale_);
     const int left = std::max(x, area.left);
     const int top = std::max(y, area.top);
     const int right = std::min(x + graphic.Width(), area.left + area.width);
@@ -178,18 +181,24 @@ void TMainClass::SetHintOpacity(int opacity)
     hintDiagram_.item.Opacity = opacity;
 }
 
+// An engine paints its whole surface, ground first; without one the surface
+// is left blank in the key colour.
 void TMainClass::PaintProblem()
 {
-    problem_.picture.SetBrushColor(kFuchsia);
-    problem_.picture.FillRect(0, 0, problem_.picture.Width(), problem_.picture.Height());
-    if (CurrentEngine != nullptr)
+    if (CurrentEngine != nullptr) {
         CurrentEngine->DrawProblem();
+        return;
+    }
+    problem_.picture.SetBrushColor(kFuchsia);
+    problem_.picture.FillRect(0, 0, problem_.picture.CanvasWidth(), problem_.picture.CanvasHeight());
 }
 
 void TMainClass::PaintHint()
 {
-    hintDiagram_.picture.SetBrushColor(kFuchsia);
-    hintDiagram_.picture.FillRect(0, 0, hintDiagram_.picture.Width(), hintDiagram_.picture.Height());
-    if (CurrentEngine != nullptr)
+    if (CurrentEngine != nullptr) {
         CurrentEngine->DrawHint();
+        return;
+    }
+    hintDiagram_.picture.SetBrushColor(kFuchsia);
+    hintDiagram_.picture.FillRect(0, 0, hintDiagram_.picture.CanvasWidth(), hintDiagram_.picture.CanvasHeight());
 }

@@ -21,8 +21,9 @@ class TSound;
 class FrameSink {
 public:
     virtual ~FrameSink() = default;
-    // `changed`: the parts of the frame (scene pixels) that differ from the
-    // frame shown before.
+    // The origin is in layout units; the frame and `changed`, the parts of it
+    // that differ from the frame shown before, are in its own pixels
+    // (WindowGeometry::pixelScale to a unit).
     virtual void ShowFrame(const Bitmap& frame, int originX, int originY, const std::vector<PixelRect>& changed) = 0;
 };
 
@@ -113,7 +114,8 @@ private:
 
     FrameSink& sink_;
     PracticeSession* practice_; // not owned; may be null
-    int sceneWidth_ = 0;
+    double scale_ = 1;   // pixels of the scene's pictures to a unit
+    int sceneWidth_ = 0; // in pixels
     int sceneHeight_ = 0;
 
     // Members are released in the reverse of this order.

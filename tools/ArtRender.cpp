@@ -10,13 +10,13 @@ QImage RenderArt(const PictureJob& job, QString* error)
         *error = "cannot read " + job.source;
         return {};
     }
-    const QSize size = svg.defaultSize();
+    const QSize size = svg.defaultSize() * job.factor;
     QImage drawn(size, QImage::Format_ARGB32);
     drawn.fill(Qt::transparent);
     {
         QPainter painter(&drawn);
         painter.setRenderHint(QPainter::Antialiasing);
-        svg.render(&painter);
+        svg.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     }
     QImage out(size, QImage::Format_RGB32);
     const QRgb matte = job.matte.rgb();

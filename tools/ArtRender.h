@@ -15,6 +15,7 @@ struct PictureJob {
     bool keyed = true;
     QColor key{255, 0, 255};
     QColor matte{255, 255, 255};
+    int factor = 1; // pixels to a unit of the source's own size
 };
 
 QImage RenderArt(const PictureJob& job, QString* error);

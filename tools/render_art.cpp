@@ -1,5 +1,6 @@
-// render_art SOURCE.svg OUTPUT.bmp KEY MATTE
-// KEY is a colour such as #FF00FF, or "none" for an opaque picture.
+// render_art SOURCE.svg OUTPUT.bmp KEY MATTE [FACTOR]
+// KEY is a colour such as #FF00FF, or "none" for an opaque picture; FACTOR
+// (a whole number, 1 when left out) multiplies the source's size.
 #include "ArtRender.h"
 
 #include <QGuiApplication>
@@ -9,8 +10,8 @@
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: render_art SOURCE.svg OUTPUT.bmp KEY MATTE\n");
+    if (argc != 5 && argc != 6) {
+        std::fprintf(stderr, "usage: render_art SOURCE.svg OUTPUT.bmp KEY MATTE [FACTOR]\n");
         return 2;
     }
     PictureJob job;
@@ -20,6 +21,12 @@ int main(int argc, char** argv)
     if (job.keyed)
         job.key = QColor(QString(argv[3]));
     job.matte = QColor(QString(argv[4]));
+    if (argc == 6)
+        job.factor = QString(argv[5]).toInt();
+    if (job.factor < 1 || job.factor > 4) {
+        std::fprintf(stderr, "render_art: FACTOR must be 1 to 4\n");
+        return 2;
+    }
     QString error;
     const QImage picture = RenderArt(job, &error);
     if (picture.isNull()) {

@@ -421,3 +421,21 @@ TEST_F(AnimationPlayer, updateAllocatesNothing)
 }
 
 } // namespace
+
+TEST_F(AnimationPlayer, atAScaleFramesAreCutAtThatManyPixelsAndPlacesStayInSceneUnits)
+{
+    WriteScript(Script({&kSheep}));
+    player = std::make_unique<TAnimation>(2.0);
+    const rAnimation& sheep = Get(anOldSheep);
+    EXPECT_EQ(sheep.FrameBitmap.Width(), 8); // the 4 x 3 cell
+    EXPECT_EQ(sheep.FrameBitmap.Height(), 6);
+    for (int step = 1; step <= 3; ++step) {
+        Step();
+        EXPECT_EQ(sheep.Layer.X, 130);
+        // The middle of the frame lies well inside the cell shown: cell
+        // (step, 0) has red 10 + 20 * step and green 10.
+        const Rgb middle = sheep.FrameBitmap.Pixel(4, 3);
+        EXPECT_NEAR(middle.r, 10 + 20 * step, 2) << step;
+        EXPECT_NEAR(middle.g, 10, 2) << step;
+    }
+}

@@ -492,14 +492,45 @@ TEST_F(MainFormTest, aMissingFileLeavesTheWindowWithoutAGame)
     EXPECT_FALSE(form->isVisible());
 }
 
-TEST_F(MainFormTest, escapeClosesTheWindowAndOtherKeysDoNothing)
+TEST_F(MainFormTest, theKeyboardWorksTheNumberPadAndEscapeClosesTheWindow)
 {
+    Settings(false, "1位数+1位数>10(1硬币)");
+    Ledger({Gbk("我=2,98"), Gbk("弟弟=0,0"), Gbk("爸爸=0,0"), Gbk("姐姐=0,0")});
     Start();
-    QTest::keyClick(form.get(), Qt::Key_A);
-    QTest::keyClick(form.get(), Qt::Key_Return);
+    ASSERT_TRUE(errors.empty()) << errors.front();
+    QTest::keyClick(form.get(), Qt::Key_1);
+    QTest::keyClick(form.get(), Qt::Key_2, Qt::KeypadModifier);
+    QTest::keyClick(form.get(), Qt::Key_A); // any other key: nothing
+    QTest::keyClick(form.get(), Qt::Key_Space);
+    EXPECT_EQ(Answer(), "12");
+    QTest::keyClick(form.get(), Qt::Key_Backspace);
+    QTest::keyClick(form.get(), Qt::Key_Backspace);
+    EXPECT_EQ(Answer(), "");
+
+    const rItem item = Engine().GetItem();
+    for (const QChar digit : QString::number(item.First + item.Second))
+        QTest::keyClick(form.get(), Qt::Key(Qt::Key_0 + digit.digitValue()));
+    QTest::keyClick(form.get(), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_TRUE(Engine().IsSolved());
+    EXPECT_EQ(Money(), Gbk("我=3,1\r\n弟弟=0,0\r\n爸爸=0,0\r\n姐姐=0,0\r\n"));
+
+    QTest::keyClick(form.get(), Qt::Key_7); // solved: digits are ignored, as on the pad
+    EXPECT_EQ(Answer(), "");
     EXPECT_TRUE(form->isVisible());
     QTest::keyClick(form.get(), Qt::Key_Escape);
     EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(MainFormTest, returnSubmitsTheAnswerAsTheRaisedHandDoes)
+{
+    Settings(false, "2位数+1位数");
+    Start();
+    const std::string before = Money();
+    QTest::keyClick(form.get(), Qt::Key_Return); // empty: nothing happens
+    EXPECT_EQ(Money(), before);
+    QTest::keyClick(form.get(), Qt::Key_0);
+    QTest::keyClick(form.get(), Qt::Key_Return);
+    EXPECT_EQ(Answer(), ""); // judged wrong, saved
 }
 
 TEST_F(MainFormTest, theRestingClipRestartsOnlyOnceEveryClipHasEnded)

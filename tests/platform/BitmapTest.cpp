@@ -1,5 +1,6 @@
 #include "platform/Bitmap.h"
 #include "platform/Fonts.h"
+#include "platform/PixelScale.h"
 #include "support/ErrorOf.h"
 #include "support/FilledBitmap.h"
 #include "support/TempAppDir.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdlib>
 #include <utility>
 
 namespace {
@@ -234,4 +236,112 @@ TEST(Bitmap, textLandsExactlyWhereTheFontDrawsIt)
                 differing += PackRgb(drawn.Pixel(x, y)) != (expected.pixel(x, y) | 0xff000000u);
         EXPECT_EQ(differing, 0) << c.text;
     }
+}
+
+TEST(Bitmap, aScaledCanvasDrawsInUnitsAtItsPixels)
+{
+    for (const double scale : {1.25, 1.5, 2.0}) {
+        Bitmap b;
+        b.SetScaledSize(20, 10, scale);
+        EXPECT_EQ(b.CanvasWidth(), 20);
+        EXPECT_EQ(b.Width(), ToPixels(20, scale));
+        EXPECT_EQ(b.Height(), ToPixels(10, scale));
+        b.SetBrushColor(kBlue);
+        b.FillRect(0, 0, 20, 10);
+        b.SetBrushColor(kRed);
+        b.FillRect(4, 2, 8, 6);
+        for (int y = 0; y < b.Height(); ++y)
+            for (int x = 0; x < b.Width(); ++x) {
+                const bool inside = x >= ToPixels(4, scale) && x < ToPixels(8, scale) && y >= ToPixels(2, scale)
+                                    && y < ToPixels(6, scale);
+                ASSERT_EQ(b.Pixel(x, y), inside ? kRed : kBlue) << scale << " at " << x << "," << y;
+            }
+    }
+}
+
+TEST(Bitmap, textOnAScaledCanvasIsDrawnAtItsPixelsAndMeasuredInUnits)
+{
+    constexpr Rgb yellow{255, 255, 0};
+    const auto inkedRows = [](const Bitmap& b) {
+        int rows = 0;
+        for (int y = 0; y < b.Height(); ++y)
+            for (int x = 0; x < b.Width(); ++x)
+                if (b.Pixel(x, y) == yellow) {
+                    ++rows;
+                    break;
+                }
+        return rows;
+    };
+    Bitmap plain = FilledBitmap(60, 60, kBlue);
+    Bitmap doubled;
+    doubled.SetScaledSize(60, 60, 2);
+    for (Bitmap* b : {&plain, &doubled}) {
+        b->SetBrushColor(kBlue);
+        b->FillRect(0, 0, 60, 60);
+        b->SetFontName("Comic Sans MS");
+        b->SetFontSize(28);
+        b->SetFontColor(yellow);
+        b->TextOut(5, 5, "8");
+    }
+    // Drawn from the font at twice the size, not a doubled bitmap: about
+    // twice the rows, and measures that agree in units.
+    EXPECT_NEAR(inkedRows(doubled), 2 * inkedRows(plain), 3);
+    EXPECT_NEAR(doubled.MeasureText("88").advance, plain.MeasureText("88").advance, 1);
+    for (int y = 0; y < doubled.Height(); ++y)
+        for (int x = 0; x < doubled.Width(); ++x)
+            ASSERT_TRUE(doubled.Pixel(x, y) == kBlue || doubled.Pixel(x, y) == yellow);
+}
+
+TEST(Bitmap, scalingAKeyedPictureNeverMixesTheKeyIntoItsEdges)
+{
+    constexpr Rgb green{20, 160, 40};
+    Bitmap picture = FilledBitmap(10, 10, kKey);
+    picture.SetBrushColor(green);
+    picture.FillRect(3, 2, 8, 7);
+    for (const auto& [width, height] : {std::pair{15, 15}, {20, 20}, {7, 7}}) {
+        const Bitmap scaled = picture.Scaled(width, height, true);
+        ASSERT_EQ(scaled.Width(), width);
+        EXPECT_EQ(scaled.TransparentColor(), kKey);
+        // Scaling may round a channel by a step or two, never tint it with the key.
+        const auto isGreen = [&](Rgb p) {
+            return std::abs(p.r - green.r) <= 2 && std::abs(p.g - green.g) <= 2 && std::abs(p.b - green.b) <= 2;
+        };
+        int greenPixels = 0;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const Rgb p = scaled.Pixel(x, y);
+                ASSERT_TRUE(p == kKey || isGreen(p)) << width << " at " << x << "," << y;
+                greenPixels += isGreen(p);
+            }
+        EXPECT_NEAR(greenPixels, 25.0 * width * height / 100, width + height);
+    }
+}
+
+TEST(Bitmap, smoothTextMixesItsEdgesWithTheGroundNeverWithTheKey)
+{
+    constexpr Rgb grey{100, 100, 100}; // the key: the bottom-left pixel
+    constexpr Rgb slate{47, 93, 74};
+    constexpr Rgb yellow{255, 255, 0};
+    Bitmap b;
+    b.SetScaledSize(60, 60, 2);
+    b.SetBrushColor(grey);
+    b.FillRect(0, 0, 60, 60);
+    b.SetFontName("Comic Sans MS");
+    b.SetFontSize(28);
+    b.SetFontColor(yellow);
+    b.SetTextGround(slate);
+    b.TextOut(5, 5, "7");
+    const auto between = [](uint8_t v, uint8_t a, uint8_t c) { return v >= std::min(a, c) && v <= std::max(a, c); };
+    int edges = 0;
+    for (int y = 0; y < b.Height(); ++y)
+        for (int x = 0; x < b.Width(); ++x) {
+            const Rgb p = b.Pixel(x, y);
+            if (p == grey || p == yellow)
+                continue;
+            ASSERT_TRUE(between(p.r, slate.r, yellow.r) && between(p.g, slate.g, yellow.g)
+                        && between(p.b, slate.b, yellow.b))
+                << x << "," << y;
+            ++edges;
+        }
+    EXPECT_GT(edges, 20);
 }

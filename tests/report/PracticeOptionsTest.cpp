@@ -1,4 +1,5 @@
 #include "RecordFixture.h"
+#include "record/RecordOptions.h"
 #include "record/RecordSchema.h"
 #include "report/PracticeOptions.h"
 #include "support/TempAppDir.h"
@@ -81,4 +82,18 @@ TEST_F(PracticeOptionsTest, aRecordThatCannotBeWrittenKeepsTheSwitchOff)
     EXPECT_FALSE(WriteLeanPractice(Path(), true));
     EXPECT_FALSE(ReadLeanPractice(Path()));
     EXPECT_EQ(dir.ReadBytes("Set", "Practice.db"), std::string(4096, 'x')); // a damaged record is left alone
+}
+
+TEST_F(PracticeOptionsTest, theScreenIsFilledUntilAParentTurnsItOffAndTheGameReadsTheChoice)
+{
+    { RecordFixture record(Path()); }
+    EXPECT_TRUE(ReadFillScreen(Path()));
+    EXPECT_EQ(ReadRecordOption(Path().toStdString(), kFillScreenOption), std::nullopt);
+    ASSERT_TRUE(WriteFillScreen(Path(), false));
+    EXPECT_FALSE(ReadFillScreen(Path()));
+    EXPECT_EQ(ReadRecordOption(Path().toStdString(), kFillScreenOption), "0");
+    EXPECT_FALSE(ReadLeanPractice(Path())); // the other switch keeps its own value
+    ASSERT_TRUE(WriteFillScreen(Path(), true));
+    EXPECT_EQ(ReadRecordOption(Path().toStdString(), kFillScreenOption), "1");
+    EXPECT_EQ(ReadRecordOption(dir.File("Set", "None.db"), kFillScreenOption), std::nullopt);
 }

@@ -1,6 +1,7 @@
 #include "algo/TEngineBase.h"
 #include "animation/TAnimation.h"
 #include "common/TAlgo.h"
+#include "platform/PixelScale.h"
 #include "platform/Random.h"
 #include "platform/Ticks.h"
 #include "scene/TMainClass.h"
@@ -207,29 +208,42 @@ TEST_F(GameStateTest, hintFadesInWhenDueAndOutWhenSolvedOrSwitchedOff)
     EXPECT_EQ(game->HintOpacity(), 0);
 }
 
-TEST_F(GameStateTest, composingOnlyWhatChangedGivesTheWholeScene)
+TEST_F(GameStateTest, composingOnlyWhatChangedGivesTheWholeSceneAtEveryScale)
 {
     Basic("Alg=0,1,");
     dir.WriteLines("Set", "AddSet.Dat", {Gbk("1位数+1位数>10(1硬币)")});
-    auto game = Make();
-    Bitmap whole(800, 600);
-    uint32_t now = 1000;
-    Ticks::FreezeForTest(now);
-    game->CurrentEngine->NewProblem();
-    for (int frame = 0; frame < 160; ++frame) {
-        now += 150; // frames 150 ms apart: characters step, the butterfly flies, the hint fades in
+    for (const double scale : {1.0, 1.5, 2.0}) {
+        WindowGeometry screen = kScreen1024;
+        screen.pixelScale = scale;
+        Rng::SeedForTest(3);
+        TMainClass game(screen, sink);
+        const int width = ToPixels(800, scale);
+        const int height = ToPixels(600, scale);
+        ASSERT_EQ(game.BackBuffer().Width(), width);
+        ASSERT_EQ(game.BackBuffer().Height(), height);
+        EXPECT_EQ(game.OriginX, 149); // the scene keeps its place in layout units
+        EXPECT_EQ(game.OriginY, 5);
+        Bitmap whole(width, height);
+        uint32_t now = 1000;
         Ticks::FreezeForTest(now);
-        if (frame == 60) // reactions start, and later a new problem replaces the old
-            game->Animation().Play(anWoolly, akYes);
-        if (frame == 90) {
-            game->ChooseEngine();
-            game->CurrentEngine->NewProblem();
+        game.CurrentEngine->NewProblem();
+        for (int frame = 0; frame < 160; ++frame) {
+            now += 150; // frames 150 ms apart: characters step, the butterfly flies, the hint fades in
+            Ticks::FreezeForTest(now);
+            if (frame == 60) // reactions start, and later a new problem replaces the old
+                game.Animation().Play(anWoolly, akYes);
+            if (frame == 90) {
+                game.ChooseEngine();
+                game.CurrentEngine->NewProblem();
+            }
+            if (frame == 120)
+                game.HintEnabled = false;
+            game.RenderFrame();
+            for (const PixelRect& r : sink.lastChanged)
+                ASSERT_TRUE(r.left >= 0 && r.top >= 0 && r.left + r.width <= width && r.top + r.height <= height);
+            game.DrawScene(whole, PixelRect{0, 0, width, height});
+            ASSERT_TRUE(whole.SamePixels(game.BackBuffer())) << "scale " << scale << ", frame " << frame;
         }
-        if (frame == 120)
-            game->HintEnabled = false;
-        game->RenderFrame();
-        game->DrawScene(whole, PixelRect{0, 0, 800, 600});
-        ASSERT_TRUE(whole.SamePixels(game->BackBuffer())) << "frame " << frame;
     }
 }
 

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/Bitmap.h"
+
+#include <string>
+
+// Loads the BMP at `path` for drawing at `scale`: at scale 1 the file itself.
+// At a larger scale, a version drawn at 2x or 3x kept beside it
+// (<folder>/@2x/<name>, with the SHA-1 of the picture it was drawn for in
+// <name>.sha1) is used while the picture at `path` is still that one, scaled
+// to fit; a picture replaced since, or one without such a version, is scaled
+// up smoothly. `keyed`: the picture has a transparent colour.
+// Fails as Bitmap::Load does.
+Bitmap LoadPictureAt(const std::string& path, double scale, bool keyed);
+
+// The factors at which versions are kept beside the pictures.
+inline constexpr int kPictureFactors[] = {2, 3};

@@ -1,0 +1,111 @@
+#include "platform/PictureFiles.h"
+#include "support/ErrorOf.h"
+#include "support/FilledBitmap.h"
+#include "support/TempAppDir.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+constexpr Rgb kKey{255, 0, 255};
+constexpr Rgb kGreen{20, 160, 40};
+constexpr Rgb kBlue{0, 0, 255};
+constexpr Rgb kRed{255, 0, 0};
+
+// A keyed picture: a square of `colour` on the key, as the scene's are.
+Bitmap Figure(int size, Rgb colour)
+{
+    Bitmap picture = FilledBitmap(size, size, kKey);
+    picture.SetBrushColor(colour);
+    picture.FillRect(size / 4, size / 4, size - size / 4, size - size / 4);
+    return picture;
+}
+
+QByteArray Bytes(const std::string& path)
+{
+    QFile file(QString::fromStdString(path));
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+// Scaling may round a channel by a step or two.
+bool Near(Rgb a, Rgb b)
+{
+    return std::abs(a.r - b.r) <= 2 && std::abs(a.g - b.g) <= 2 && std::abs(a.b - b.b) <= 2;
+}
+
+bool Shows(const Bitmap& picture, Rgb colour)
+{
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x)
+            if (Near(picture.Pixel(x, y), colour))
+                return true;
+    return false;
+}
+
+class PictureFilesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SaveBmp(Figure(8, kGreen), path);
+        // The larger version is drawn in another colour, to see which is used.
+        QDir().mkpath(QString::fromStdString(dir.File("Pictures", "@2x")));
+        SaveBmp(Figure(16, kBlue), dir.File("Pictures", "@2x/tree.bmp"));
+        QFile sha(QString::fromStdString(dir.File("Pictures", "@2x/tree.bmp.sha1")));
+        sha.open(QIODevice::WriteOnly);
+        sha.write(QCryptographicHash::hash(Bytes(path), QCryptographicHash::Sha1).toHex() + "\n");
+    }
+    static void SaveBmp(const Bitmap& picture, const std::string& to)
+    {
+        ASSERT_TRUE(picture.SavePng(to + ".tmp.png"));
+        QImage(QString::fromStdString(to + ".tmp.png")).save(QString::fromStdString(to), "BMP");
+        QFile::remove(QString::fromStdString(to + ".tmp.png"));
+    }
+
+    TempAppDir dir;
+    std::string path = dir.File("Pictures", "tree.bmp");
+};
+
+} // namespace
+
+TEST_F(PictureFilesTest, theLargerVersionIsUsedWhileThePictureIsTheOneItWasDrawnFor)
+{
+    const Bitmap plain = LoadPictureAt(path, 1, true);
+    EXPECT_EQ(plain.Width(), 8);
+    EXPECT_TRUE(Shows(plain, kGreen));
+    for (const auto& [scale, size] : {std::pair{2.0, 16}, {1.5, 12}, {1.25, 10}}) {
+        const Bitmap large = LoadPictureAt(path, scale, true);
+        EXPECT_EQ(large.Width(), size) << scale;
+        EXPECT_EQ(large.Height(), size) << scale;
+        EXPECT_TRUE(Shows(large, kBlue)) << scale;
+        EXPECT_EQ(large.TransparentColor(), kKey);
+    }
+}
+
+TEST_F(PictureFilesTest, aPictureReplacedAtTheOldSizeIsScaledSmoothlyInstead)
+{
+    SaveBmp(Figure(8, kRed), path);
+    for (const double scale : {1.5, 2.0, 3.0}) {
+        const Bitmap large = LoadPictureAt(path, scale, true);
+        EXPECT_EQ(large.Width(), int(8 * scale));
+        EXPECT_TRUE(Shows(large, kRed));
+        EXPECT_FALSE(Shows(large, kBlue));
+        for (int y = 0; y < large.Height(); ++y)
+            for (int x = 0; x < large.Width(); ++x)
+                ASSERT_TRUE(large.Pixel(x, y) == kKey || Near(large.Pixel(x, y), kRed)) << scale;
+    }
+}
+
+TEST_F(PictureFilesTest, aMissingOrDamagedVersionFallsBackToThePictureAndAMissingPictureFails)
+{
+    QFile::remove(QString::fromStdString(dir.File("Pictures", "@2x/tree.bmp")));
+    EXPECT_TRUE(Shows(LoadPictureAt(path, 2, true), kGreen));
+    EXPECT_EQ(ErrorOf([&] { LoadPictureAt(dir.File("Pictures", "none.bmp"), 2, true); }),
+              "Cannot open file " + dir.File("Pictures", "none.bmp"));
+}
