@@ -23,7 +23,7 @@ const QString& YearRecord()
         const QString file = dir.filePath(QStringLiteral("Practice.db"));
         RecordFixture record(file);
         WritePracticeHistory(record, {kChild, 365, 20, 40, 1}, QDateTime::currentDateTime());
-        WritePracticeHistory(record, {kSister, 365, 20, 40, 2}, QDateTime::currentDateTime());
+        WritePracticeHistory(record, {kSister, 365, 20, 40, 2, 1}, QDateTime::currentDateTime());
         return file;
     }();
     return path;

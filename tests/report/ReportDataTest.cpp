@@ -206,8 +206,8 @@ TEST_F(ReportDataTest, hintUseCountsSolvedProblemsWithHintsOn)
         record.Add(hintsOff);
     }
     const PlayerReport me = Page(Load(), kMe);
-    EXPECT_EQ(me.problemsWithHintsOn, 4);
-    EXPECT_EQ(me.problemsWithHintShown, 1);
+    EXPECT_EQ(me.stepProblemsWithHintsOn, 4);
+    EXPECT_EQ(me.stepProblemsWithHintShown, 1);
 }
 
 TEST_F(ReportDataTest, theMistakeBookListsProblemsNewestFirstWithTheirWrongColumns)
@@ -256,6 +256,7 @@ TEST_F(ReportDataTest, everyLedgerPlayerHasAPageAndRecordOnlyNamesFollowThem)
         RecordFixture record(Path());
         WriteChildsWeek(record);
         record.Whole(QString::fromUtf8("小明"), DaysAgo(1), '+', 1, 1, kOneByOne, 3);
+        record.SetSlot(kBrother, 1);
         record.Whole(kBrother, DaysAgo(1), '+', 2, 2, kOneByOne, 3);
     }
     const ReportData data = Load();
