@@ -189,11 +189,11 @@ QWidget* TimePerProblemChart(const PlayerReport& report)
 
 QWidget* HintUseChart(const PlayerReport& report)
 {
-    if (report.stepProblemsWithHintsOn == 0)
+    if (report.problemsWithHintsOn == 0)
         return Empty(QString::fromUtf8(report.solved == 0 ? "还没有做完的题。"
                                                           : "做题时提示一直是关着的，所以没有这一项。"));
-    const int shown = report.stepProblemsWithHintShown;
-    const int alone = report.stepProblemsWithHintsOn - shown;
+    const int shown = report.problemsWithHintShown;
+    const int alone = report.problemsWithHintsOn - shown;
     auto* series = new QPieSeries;
     series->setPieSize(0.7);
     QPieSlice* own = series->append(QString::fromUtf8("自己做出来 %1 题").arg(alone), alone);

@@ -167,9 +167,9 @@ void SumProblems(const PlayerTally& tally, const QDate& today, PlayerReport& rep
             ++report.lastTwoWeeks[day - firstOfTwoWeeks].solved;
         if (day >= 0)
             secondsByDay[day].push_back(double(std::max<qint64>(0, p.lastAt - p.shownAt)) / 1000.0);
-        if (p.stepMode && p.hintsOn) {
-            ++report.stepProblemsWithHintsOn;
-            report.stepProblemsWithHintShown += p.hintShown ? 1 : 0;
+        if (p.hintsOn) {
+            ++report.problemsWithHintsOn;
+            report.problemsWithHintShown += p.hintShown ? 1 : 0;
         }
     }
     std::stable_sort(report.kinds.begin(), report.kinds.end(),

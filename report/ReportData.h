@@ -66,10 +66,10 @@ struct PlayerReport {
     QVector<KindScore> kinds;        // most practised first
     QVector<MistakeCount> topMistakes; // at most three, most frequent first
     QVector<DayTime> timeTrend;      // days with solved problems, last 30 days
-    // The hint shows by itself after a while, and only step by step: of the
-    // step-by-step problems finished with hints on, those where it was showing.
-    int stepProblemsWithHintsOn = 0;
-    int stepProblemsWithHintShown = 0;
+    // The hint shows by itself when a column with a carry or a borrow takes a
+    // while: of the problems finished with hints on, those where it showed.
+    int problemsWithHintsOn = 0;
+    int problemsWithHintShown = 0;
     // Newest first, the newest kMistakeBookSize; a problem answered over
     // several columns has its oldest wrong answer for each column.
     QVector<WrongProblem> mistakeBook;

@@ -206,8 +206,8 @@ TEST_F(ReportDataTest, hintUseCountsSolvedProblemsWithHintsOn)
         record.Add(hintsOff);
     }
     const PlayerReport me = Page(Load(), kMe);
-    EXPECT_EQ(me.stepProblemsWithHintsOn, 4);
-    EXPECT_EQ(me.stepProblemsWithHintShown, 1);
+    EXPECT_EQ(me.problemsWithHintsOn, 4);
+    EXPECT_EQ(me.problemsWithHintShown, 1);
 }
 
 TEST_F(ReportDataTest, theMistakeBookListsProblemsNewestFirstWithTheirWrongColumns)
