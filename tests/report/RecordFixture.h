@@ -45,6 +45,8 @@ public:
                  const QList<QPair<int, QString>>& wrong = {});
     // Many answers at once in one transaction.
     void Begin();
+    // For a test that changes what was written, as another program might.
+    QSqlDatabase& Database() { return db_; }
     void Commit();
 
 private:
