@@ -46,9 +46,45 @@ QScrollArea* Scrolled(QWidget* page)
     return area;
 }
 
+// What the record itself says beside the figures: a newer format read as far
+// as this game knows it, and rows left out.
+QStringList RecordNotes(const ReportData& data)
+{
+    QStringList notes;
+    if (data.newerFormat)
+        notes << QString::fromUtf8("练习记录是新版本的游戏写的。这个版本只读它，不往里写，"
+                                   "所以这次做的题不会记下来；下面是这个版本能读懂的部分。");
+    if (data.skippedRows > 0)
+        notes << QString::fromUtf8("练习记录里有 %1 行不像是游戏写的（可能被别的程序改过或者损坏了），"
+                                   "没有算进下面的数字，也不会导出。")
+                     .arg(data.skippedRows);
+    return notes;
+}
+
+// A tab's name is short; the page's title gives the whole name.
+constexpr int kTabNameLength = 12;
+
 QString TabName(const PlayerReport& report)
 {
-    return report.inLedger ? report.player : QString::fromUtf8("%1（名单里已没有）").arg(report.player);
+    QString name = PlayerName(report);
+    if (name.size() > kTabNameLength)
+        name = name.left(kTabNameLength) + QString::fromUtf8("…");
+    if (report.sharedName)
+        name = QString::fromUtf8("%1（第 %2 个）").arg(name).arg(report.slot + 1);
+    return report.inLedger ? name : QString::fromUtf8("%1（名单里已没有）").arg(name);
+}
+
+// A file name from a player's name: no folder separators or characters
+// other systems refuse, no leading dot, not overlong.
+QString FileNamePart(const QString& name)
+{
+    QString part;
+    for (const QChar c : name)
+        part += (c.unicode() < 0x20 || QStringLiteral("/\\:*?\"<>|").contains(c)) ? QChar('_') : c;
+    part = part.trimmed();
+    while (part.startsWith('.'))
+        part.remove(0, 1);
+    return part.left(40);
 }
 
 } // namespace
@@ -72,11 +108,14 @@ ReportWindow::ReportWindow(const QString& databasePath, const QStringList& ledge
 
     playerTabs_ = new QTabWidget;
     playerTabs_->setFont(ReportFont(16, true));
+    playerTabs_->setElideMode(Qt::ElideNone);
+    playerTabs_->setUsesScrollButtons(true);
     for (const PlayerReport& report : data_.players) {
         auto* holder = new QWidget;
         new QVBoxLayout(holder);
         holder->layout()->setContentsMargins(0, 0, 0, 0);
-        playerTabs_->addTab(holder, TabName(report));
+        const int tab = playerTabs_->addTab(holder, TabName(report));
+        playerTabs_->setTabToolTip(tab, PlayerTitle(report));
     }
     layout->addWidget(playerTabs_, 1);
     connect(playerTabs_, &QTabWidget::currentChanged, this, [this](int index) { BuildPlayerTab(index); });
@@ -113,7 +152,7 @@ QWidget* ReportWindow::BuildHeader(const QString& recordTrouble)
     top->addWidget(pdf);
     layout->addLayout(top);
 
-    for (const QString& state : {StateText(data_.state), recordTrouble}) {
+    for (const QString& state : QStringList{StateText(data_.state), recordTrouble} + RecordNotes(data_)) {
         if (state.isEmpty())
             continue;
         QLabel* banner = TextLabel(state, 16, true);
@@ -124,6 +163,7 @@ QWidget* ReportWindow::BuildHeader(const QString& recordTrouble)
     leanSwitch_ = new QCheckBox(QString::fromUtf8("多练做错过的题"));
     leanSwitch_->setFont(ReportFont(15, true));
     leanSwitch_->setChecked(ReadLeanPractice(databasePath_));
+    leanSwitch_->setEnabled(!data_.newerFormat); // that record is only read
     connect(leanSwitch_, &QCheckBox::toggled, this, [this](bool on) { LeanSwitchToggled(on); });
     QLabel* leanWhy = TextLabel(QString::fromUtf8("打开后，出题时多出孩子最近常错的那几种题，做错的题过几道会再出一次。"
                                                   "关着时和原来一样出题。"),
@@ -151,9 +191,13 @@ void ReportWindow::BuildPlayerTab(int index)
     auto* pages = new QTabWidget;
     pages->setFont(ReportFont(15));
     pages->setDocumentMode(true);
-    pages->addTab(Scrolled(PlayerOverview(report)), QString::fromUtf8("练习情况"));
-    pages->addTab(Scrolled(MistakeBookPage(report)),
-                  QString::fromUtf8("错题本（%1）").arg(report.mistakeBookTotal));
+    if (data_.state == ReportData::State::Unreadable) {
+        pages->addTab(Scrolled(UnreadablePage(report)), QString::fromUtf8("练习情况"));
+    } else {
+        pages->addTab(Scrolled(PlayerOverview(report)), QString::fromUtf8("练习情况"));
+        pages->addTab(Scrolled(MistakeBookPage(report)),
+                      QString::fromUtf8("错题本（%1）").arg(report.mistakeBookTotal));
+    }
     holder->layout()->addWidget(pages);
 }
 
@@ -171,7 +215,9 @@ void ReportWindow::ChoosePdfFile()
     const int index = playerTabs_->currentIndex();
     if (index < 0)
         return;
-    const QString name = QString::fromUtf8("家长报告-%1.pdf").arg(data_.players[index].player);
+    const QString player = FileNamePart(PlayerName(data_.players[index]));
+    const QString name = player.isEmpty() ? QString::fromUtf8("家长报告.pdf")
+                                          : QString::fromUtf8("家长报告-%1.pdf").arg(player);
     const QString path = QFileDialog::getSaveFileName(this, QString::fromUtf8("存成 PDF"), QDir::home().filePath(name),
                                                       QString::fromUtf8("PDF 文件 (*.pdf)"));
     if (!path.isEmpty())
