@@ -10,8 +10,8 @@
 #include <QSaveFile>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QStringList>
 
+#include <cstdio>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -23,9 +23,9 @@ const char* const kHeader =
     "玩家,名单里第几个,时间,第几道题（同一道题的几行号码相同）,加还是减,题型,第一个数,第二个数,怎么做,提示开着,"
     "这一行答的是,应该是,孩子写的,对不对,这一行做完了这道题,用时（秒；分步做时是这一位用的）,看到了提示,错误类型\r\n";
 
-QString YesNo(bool yes)
+const char* YesNo(bool yes)
 {
-    return QString::fromUtf8(yes ? "是" : "否");
+    return yes ? "是" : "否";
 }
 
 // Numbers each player's problems 1, 2, 3, … in the order they were set, so
@@ -49,47 +49,89 @@ private:
     std::map<std::pair<int32_t, std::string>, Player> players_;
 };
 
-QString Line(const AnswerRow& row, int problemNumber)
+// "2026-03-09 10:00:00" in local time. The offset from UTC is asked once a
+// quarter of an hour of answers (no zone moves its clocks more often), not
+// once an answer: a year of answers would spend most of the export there.
+class LocalTimes {
+public:
+    std::string Of(int64_t msSinceEpoch)
+    {
+        const int64_t quarter = msSinceEpoch / kQuarterMs;
+        if (quarter != quarter_) {
+            quarter_ = quarter;
+            offsetMs_ = int64_t(QDateTime::fromMSecsSinceEpoch(msSinceEpoch).offsetFromUtc()) * 1000;
+        }
+        const int64_t local = msSinceEpoch + offsetMs_;
+        const int64_t day = local / kDayMs - (local % kDayMs < 0 ? 1 : 0);
+        const QDate date = QDate(1970, 1, 1).addDays(day);
+        const int64_t second = (local - day * kDayMs) / 1000;
+        char text[32];
+        std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", date.year(), date.month(), date.day(),
+                      int(second / 3600), int(second / 60 % 60), int(second % 60));
+        return text;
+    }
+
+private:
+    static constexpr int64_t kQuarterMs = 15 * 60 * 1000;
+    static constexpr int64_t kDayMs = 24 * 3600 * 1000;
+    int64_t quarter_ = -1;
+    int64_t offsetMs_ = 0;
+};
+
+std::string Utf8(const QString& text)
 {
-    const QStringList fields{
-        CsvText(QString::fromStdString(row.player)),
-        QString::number(row.playerSlot + 1),
-        QDateTime::fromMSecsSinceEpoch(row.answeredAt).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
-        QString::number(problemNumber),
-        QString::fromUtf8(row.operation == '-' ? "减" : "加"),
-        CsvText(QString::fromStdString(row.kind)),
-        QString::number(row.first),
-        QString::number(row.second),
-        QString::fromUtf8(row.stepMode ? "分步（一位一位做）" : "整题"),
-        YesNo(row.hintsOn),
-        row.column < 0 ? QString::fromUtf8("整题的得数") : ColumnName(row.column),
-        QString::number(row.expected),
-        QString::number(row.given),
-        QString::fromUtf8(row.correct ? "对" : "错"),
-        YesNo(row.solved),
-        QString::number(row.seconds, 'f', 1),
-        YesNo(row.hintShown),
-        row.correct ? QString() : MistakeNameText(row.mistake),
+    return text.toStdString();
+}
+
+void AppendLine(std::string& out, const AnswerRow& row, int problemNumber, LocalTimes& times)
+{
+    static const std::string kColumnNames[] = {Utf8(ColumnName(0)), Utf8(ColumnName(1)), Utf8(ColumnName(2))};
+    const auto field = [&out](std::string_view text) {
+        out += text;
+        out += ',';
     };
-    return fields.join(',') + QStringLiteral("\r\n");
+    field(CsvText(row.player));
+    field(std::to_string(row.playerSlot + 1));
+    field(times.Of(row.answeredAt));
+    field(std::to_string(problemNumber));
+    field(row.operation == '-' ? "减" : "加");
+    field(CsvText(row.kind));
+    field(std::to_string(row.first));
+    field(std::to_string(row.second));
+    field(row.stepMode ? "分步（一位一位做）" : "整题");
+    field(YesNo(row.hintsOn));
+    field(row.column < 0 ? std::string("整题的得数") : kColumnNames[row.column]);
+    field(std::to_string(row.expected));
+    field(std::to_string(row.given));
+    field(row.correct ? "对" : "错");
+    field(YesNo(row.solved));
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.1f", row.seconds);
+    field(seconds);
+    field(YesNo(row.hintShown));
+    out += row.correct ? std::string() : Utf8(MistakeNameText(row.mistake));
+    out += "\r\n";
 }
 
 } // namespace
 
-QString CsvField(const QString& text)
+std::string CsvField(const std::string& text)
 {
-    if (!text.contains(',') && !text.contains('"') && !text.contains('\n') && !text.contains('\r'))
+    if (text.find_first_of(",\"\r\n") == std::string::npos)
         return text;
-    QString quoted = text;
-    quoted.replace('"', QStringLiteral("\"\""));
-    return '"' + quoted + '"';
+    std::string quoted = "\"";
+    for (const char c : text) {
+        quoted += c;
+        if (c == '"')
+            quoted += '"';
+    }
+    return quoted + '"';
 }
 
-QString CsvText(const QString& text)
+std::string CsvText(const std::string& text)
 {
     // A spreadsheet would run a text starting like a formula.
-    static const QString kFormulaStarts = QStringLiteral("=+-@\t\r");
-    if (!text.isEmpty() && kFormulaStarts.contains(text.front()))
+    if (!text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos)
         return CsvField('\'' + text);
     return CsvField(text);
 }
@@ -108,24 +150,28 @@ CsvExport ExportRecordCsv(const QString& databasePath, const QString& csvPath)
     QSaveFile file(csvPath);
     if (!file.open(QIODevice::WriteOnly))
         return CsvExport::WriteFailed;
-    QByteArray chunk = QByteArray("\xEF\xBB\xBF") + QByteArray(kHeader);
-    constexpr qsizetype kChunkBytes = 1 << 16;
+    std::string chunk = std::string("\xEF\xBB\xBF") + kHeader;
+    constexpr size_t kChunkBytes = 1 << 16;
     ProblemNumbers numbers;
+    LocalTimes times;
+    const auto write = [&file, &chunk] {
+        return file.write(chunk.data(), qint64(chunk.size())) == qint64(chunk.size());
+    };
     while (rows.next()) {
         // Only what the game could have written goes out; the report counts the rest.
         const std::optional<AnswerRow> row = ReadAnswer(rows);
         if (!row)
             continue;
-        chunk += Line(*row, numbers.Of(*row)).toUtf8();
+        AppendLine(chunk, *row, numbers.Of(*row), times);
         if (chunk.size() >= kChunkBytes) {
-            if (file.write(chunk) != chunk.size())
+            if (!write())
                 return CsvExport::WriteFailed;
             chunk.clear();
         }
     }
     if (rows.lastError().isValid())
         return CsvExport::Unreadable;
-    if (file.write(chunk) != chunk.size() || !file.commit())
+    if (!write() || !file.commit())
         return CsvExport::WriteFailed;
     return CsvExport::Written;
 }

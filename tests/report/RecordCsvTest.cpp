@@ -25,7 +25,7 @@ TEST(CsvField, quotesOnlyWhatNeedsQuoting)
         const char* field;
     } cases[] = {{"我", "我"}, {"a,b", "\"a,b\""}, {"say \"hi\"", "\"say \"\"hi\"\"\""}, {"two\nlines", "\"two\nlines\""}};
     for (const auto& c : cases)
-        EXPECT_EQ(CsvField(QString::fromUtf8(c.text)), QString::fromUtf8(c.field));
+        EXPECT_EQ(CsvField(c.text), c.field);
 }
 
 TEST_F(RecordCsvTest, everyAnswerIsALineOfUtf8WithAByteOrderMark)
