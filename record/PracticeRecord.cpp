@@ -73,7 +73,11 @@ void PracticeRecord::Open()
     if (!open_) {
         Close();
         NoteTrouble("练习记录打不开，这次做的题没有记下来；游戏照常进行。", QString());
+        return;
     }
+    // The new record says where the old one went, for the parents' report.
+    if (!movedAsideTo_.empty() && SetOption(kMovedAsideOption, movedAsideTo_))
+        movedAsideTo_.clear();
 }
 
 PracticeRecord::Outcome PracticeRecord::TryOpen()
@@ -149,8 +153,8 @@ bool PracticeRecord::MoveAside()
     for (const char* journal : {"-wal", "-shm"})
         if (QFile::exists(from + journal))
             QFile::rename(from + journal, to + journal);
-    NoteTrouble("练习记录的文件坏了，已改名保存为 " + to.section('/', -1).toStdString() + "，新的记录从现在开始。",
-                QString());
+    movedAsideTo_ = to.section('/', -1).toStdString();
+    NoteTrouble("练习记录的文件坏了，已改名保存为 " + movedAsideTo_ + "，新的记录从现在开始。", QString());
     return true;
 }
 

@@ -67,6 +67,7 @@ private:
     QString connection_;
     bool open_ = false;
     bool movedAside_ = false; // at most once a run
+    std::string movedAsideTo_; // until the new record has noted it
     bool readOnly_ = false;
     int skippedRows_ = 0;
     std::string trouble_;

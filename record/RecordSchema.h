@@ -40,3 +40,6 @@ inline constexpr std::string_view kCreateOptions =
     "CREATE TABLE IF NOT EXISTS options (key TEXT PRIMARY KEY, value TEXT NOT NULL)";
 
 inline constexpr std::string_view kLeanPracticeOption = "lean_practice";
+// The file name a broken record was moved aside to, kept until a parent has
+// seen it in the report; '' once seen.
+inline constexpr std::string_view kMovedAsideOption = "moved_aside";

@@ -6,6 +6,7 @@
 #include "report/RecordCsv.h"
 #include "report/ReportPdf.h"
 #include "report/ReportStyle.h"
+#include "record/RecordSchema.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -22,6 +23,11 @@
 #include <algorithm>
 
 namespace {
+
+QString Sql(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
 
 QString StateText(ReportData::State state)
 {
@@ -160,6 +166,10 @@ QWidget* ReportWindow::BuildHeader(const QString& recordTrouble)
         layout->addWidget(banner);
     }
 
+    const QString movedAside = ReadOptionText(databasePath_, Sql(kMovedAsideOption));
+    if (!movedAside.isEmpty())
+        layout->addWidget(MovedAsideBanner(movedAside));
+
     leanSwitch_ = new QCheckBox(QString::fromUtf8("多练做错过的题"));
     leanSwitch_->setFont(ReportFont(15, true));
     leanSwitch_->setChecked(ReadLeanPractice(databasePath_));
@@ -178,6 +188,30 @@ QWidget* ReportWindow::BuildHeader(const QString& recordTrouble)
     notice_->hide();
     layout->addWidget(notice_);
     return header;
+}
+
+// Stays on every opening of the report until a parent says it was seen.
+QWidget* ReportWindow::MovedAsideBanner(const QString& fileName)
+{
+    auto* banner = new QWidget;
+    banner->setObjectName(QStringLiteral("MovedAside"));
+    banner->setStyleSheet(QStringLiteral("QWidget#MovedAside { background: #FFF1C9; border-radius: 6px; }"));
+    auto* row = new QHBoxLayout(banner);
+    row->setContentsMargins(8, 6, 8, 6);
+    row->addWidget(TextLabel(QString::fromUtf8("练习记录的文件坏过一次，旧文件已改名保存为 %1（在游戏的 Set 文件夹里），"
+                                               "新的记录从那以后开始，所以那以前做的题不在下面的数字里。")
+                                 .arg(fileName),
+                             15, true),
+                   1);
+    auto* seen = new QPushButton(QString::fromUtf8("知道了"));
+    connect(seen, &QPushButton::clicked, this, [this, banner] {
+        if (WriteOptionText(databasePath_, Sql(kMovedAsideOption), QStringLiteral("")))
+            banner->hide();
+        else
+            Say(QString::fromUtf8("没能记下“知道了”：练习记录现在写不进去。"), true);
+    });
+    row->addWidget(seen, 0, Qt::AlignVCenter);
+    return banner;
 }
 
 void ReportWindow::BuildPlayerTab(int index)

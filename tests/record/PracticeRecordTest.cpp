@@ -207,6 +207,8 @@ TEST_F(PracticeRecordTest, aFileThatIsNoDatabaseIsMovedAsideWithItsBytesAndANewO
     const QStringList aside = SetFiles().filter("Practice.db.corrupt-");
     ASSERT_EQ(aside.size(), 1) << SetFiles().join(' ').toStdString();
     EXPECT_EQ(dir.ReadBytes("Set", aside.front().toStdString()), garbage);
+    // The new record keeps the word for the parents' report.
+    EXPECT_EQ(record.Option(kMovedAsideOption), aside.front().toStdString());
 }
 
 TEST_F(PracticeRecordTest, aFileFoundBrokenWhilePlayingIsMovedAsideAndTheAnswerKeptInANewOne)

@@ -1,4 +1,5 @@
 #include "RecordFixture.h"
+#include "report/PracticeOptions.h"
 #include "report/ReportWindow.h"
 #include "support/TempAppDir.h"
 
@@ -179,4 +180,28 @@ TEST_F(ReportWindowTest, oddAndSharedNamesAreToldApartInTabsAndTitles)
     const QString pdf = QString::fromStdString(dir.File("", "long.pdf"));
     window.ExportPdfTo(pdf);
     EXPECT_GT(QFile(pdf).size(), 0);
+}
+
+TEST_F(ReportWindowTest, aRecordMovedAsideIsSaidUntilAParentHasSeenIt)
+{
+    WriteRecord();
+    ASSERT_TRUE(WriteOptionText(Path(), QStringLiteral("moved_aside"), QStringLiteral("Practice.db.corrupt-1")));
+    const auto seenButton = [](const ReportWindow& window) -> QPushButton* {
+        for (QPushButton* button : window.findChildren<QPushButton*>())
+            if (button->text() == QString::fromUtf8("知道了"))
+                return button;
+        return nullptr;
+    };
+    {
+        ReportWindow window(Path(), {kMe});
+        ASSERT_NE(seenButton(window), nullptr);
+    }
+    {
+        ReportWindow window(Path(), {kMe}); // still there until seen
+        QPushButton* seen = seenButton(window);
+        ASSERT_NE(seen, nullptr);
+        seen->click();
+    }
+    ReportWindow window(Path(), {kMe});
+    EXPECT_EQ(seenButton(window), nullptr);
 }
