@@ -21,7 +21,7 @@ namespace {
 const QStringList kPlayers{QString::fromUtf8("我"), QString::fromUtf8("姐姐"), QString::fromUtf8("弟弟"),
                            QString::fromUtf8("哥哥"), QString::fromUtf8("妹妹")};
 
-// A year of 28 to 52 problems a day for each of `children` players, written
+// A year of 28 to 56 problems a day for each of `children` players, written
 // once for all benchmarks.
 const QString& YearRecord(int children)
 {
@@ -33,7 +33,7 @@ const QString& YearRecord(int children)
     const QString file = dir.filePath(QStringLiteral("Practice-%1.db").arg(children));
     RecordFixture record(file);
     for (int child = 0; child < children; ++child)
-        WritePracticeHistory(record, {kPlayers[child], 365, 28, 52, unsigned(child + 1), child},
+        WritePracticeHistory(record, {kPlayers[child], 365, 28, 56, unsigned(child + 1), child},
                              QDateTime::currentDateTime());
     return paths.emplace(children, file).first->second;
 }
