@@ -127,7 +127,8 @@ QWidget* PlayerOverview(const PlayerReport& report)
 
     auto* grid = new QGridLayout;
     grid->setSpacing(12);
-    grid->addWidget(Card(QString::fromUtf8("最近两周每天做完几道题"), SolvedPerDayChart(report)), 0, 0);
+    // A long list of kinds makes its card tall; the chart beside it keeps its height.
+    grid->addWidget(Card(QString::fromUtf8("最近两周每天做完几道题"), SolvedPerDayChart(report)), 0, 0, Qt::AlignTop);
     grid->addWidget(Card(QString::fromUtf8("每种题一次就做对的比例"), RightFirstTimeChart(report)), 0, 1);
     grid->addWidget(Card(QString::fromUtf8("做一道题用几秒（最近 30 天，每天取中间值）"), TimePerProblemChart(report)),
                     1, 0);

@@ -86,7 +86,10 @@ QWidget* BarRows(const QVector<BarRow>& rows)
     grid->setVerticalSpacing(6);
     for (int i = 0; i < rows.size(); ++i) {
         QLabel* label = TextLabel(rows[i].label, 13);
-        label->setMaximumWidth(180);
+        // On one line when it fits a third of a narrow card; wrapped, never cut, when longer.
+        constexpr int kLabelWidth = 200;
+        label->setMinimumWidth(std::min(kLabelWidth, label->fontMetrics().horizontalAdvance(rows[i].label) + 4));
+        label->setMaximumWidth(kLabelWidth);
         grid->addWidget(label, i, 0);
         grid->addWidget(new Bar(rows[i].fraction, rows[i].color), i, 1);
         grid->addWidget(TextLabel(rows[i].value, 13), i, 2);
