@@ -2,8 +2,31 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
-void SetUpApplication()
+namespace {
+
+// Qt's own words (the buttons of a message box, the file dialogs of the
+// exports) in Chinese, whatever the system's language: the game speaks
+// Chinese everywhere.
+bool LoadQtChinese()
+{
+    static QTranslator* translator = new QTranslator(qApp);
+    if (!translator->isEmpty())
+        return true;
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!translator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          folder))
+        return false;
+    return QCoreApplication::installTranslator(translator);
+}
+
+} // namespace
+
+bool SetUpApplication()
 {
     QApplication::setWindowIcon(QIcon(":/ui/app_icon.svg"));
+    return LoadQtChinese();
 }

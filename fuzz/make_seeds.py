@@ -188,6 +188,84 @@ def seeds_settings_dialog():
     put("settings_dialog", "nul-and-invalid-gbk", b"\x1e".join([texts[0], b"\x00abc", b"\x81\r\n\xff", b"\r", b"x" * 5000]))
 
 
+# The practice record's inputs, as fuzz/RecordFuzzDb.cpp reads them: a byte
+# for the tables' shape, the options' rows, then the answers' rows.
+LOOSE_ANSWERS, LOOSE_OPTIONS, NO_MIGRATION, NEWER = 1, 2, 4, 8
+MINUS, STEP, HINTS_ON, SOLVED, HINT_SHOWN = 1, 2, 4, 8, 16
+
+
+def game_row(flags, first, second, column=0, off=0, problem=0, at=0, player=0, change=None):
+    kind = 1 if change is not None else 0
+    head = bytes([kind | ((change[0] if change else 0) << 2), flags | (player << 6)])
+    body = struct.pack(">HH", first, second)
+    if flags & STEP:
+        body += bytes([column])
+    # Then: the answer's time in seconds after a fixed day, the problem, and a
+    # quarter of the seconds it took.
+    body += struct.pack(">b", off) + struct.pack(">I", at)[1:] + bytes([problem, 20])
+    return head + body + (change[1] if change else b"")
+
+
+def null():
+    return b"\x00"
+
+
+def edge(index):
+    return bytes([2, index])
+
+
+def int64(n):
+    return b"\x03" + struct.pack(">q", n)
+
+
+def real(x):
+    return b"\x04" + struct.pack(">d", x)
+
+
+def text(t):
+    data = t.encode("utf-8")
+    return b"\x06" + bytes([len(data)]) + data
+
+
+def raw_row(*values):
+    assert len(values) == 18
+    return b"\x03" + b"".join(values)
+
+
+def record(shape, options, *rows):
+    return bytes([shape, len(options)]) + b"".join(options) + b"".join(rows)
+
+
+LEAN_ON = b"\x01" + text("1")
+
+
+def seeds_record():
+    week = [game_row(HINTS_ON | SOLVED, 35, 48, problem=1, at=60),
+            game_row(STEP | HINTS_ON, 35, 48, column=1, off=-1, problem=2, at=120),
+            game_row(STEP | HINTS_ON | SOLVED, 35, 48, column=1, problem=2, at=121),
+            game_row(MINUS | SOLVED, 52, 7, off=4, problem=3, at=200),
+            game_row(MINUS | STEP | SOLVED | HINT_SHOWN, 100, 1, column=2, problem=4, at=300, player=1),
+            game_row(SOLVED, 5, 8, off=-4, problem=5, at=400, player=2)]
+    for target in ("record", "record_csv"):
+        put(target, "game-week", record(0, [LEAN_ON], *week))
+        put(target, "newer-format", record(NEWER, [LEAN_ON], *week))
+        put(target, "options-without-key", record(LOOSE_OPTIONS, [LEAN_ON, LEAN_ON, b"\x01" + text("0")], *week))
+        put(target, "loose-tables", record(LOOSE_ANSWERS | LOOSE_OPTIONS, [b"\x01" + int64(1)], *week))
+        put(target, "replay-beyond-kind", record(0, [LEAN_ON],
+            game_row(MINUS, 5, 0, off=-3, problem=9, change=(7, int64(-1000)))))
+        put(target, "huge-values", record(LOOSE_ANSWERS, [],
+            raw_row(text("我"), int64(0), int64(2**62), int64(-1), text("+"), text("2位数+1位数"),
+                    int64(2**31 - 1), int64(2**31 - 1), int64(0), int64(1), null(), int64(-2), int64(2**40),
+                    int64(0), int64(1), real(1e308), int64(1), text("other"))))
+        put(target, "text-in-number-columns", record(LOOSE_ANSWERS, [],
+            game_row(SOLVED, 4, 1, problem=1, change=(12, text("4,1"))),
+            game_row(SOLVED, 7, 3, problem=2, change=(12, text("7\n3"))),
+            game_row(SOLVED, 7, 3, problem=3, change=(0, text("=1+1,\"x\""))),
+            game_row(SOLVED, 7, 3, problem=4, change=(15, text("5.5")))))
+        put(target, "nulls", record(LOOSE_ANSWERS, [], *[game_row(STEP, 12, 34, change=(c, null())) for c in range(18)]))
+        put(target, "no-tables", record(NO_MIGRATION, []))
+
+
 for make in [seeds_numbers, seeds_gbk_lines, seeds_kinds, seeds_basic, seeds_ledger, seeds_animation, seeds_bmp,
-             seeds_wav, seeds_settings_dialog]:
+             seeds_wav, seeds_settings_dialog, seeds_record]:
     make()

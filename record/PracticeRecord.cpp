@@ -1,6 +1,9 @@
 #include "record/PracticeRecord.h"
 
+#include "record/AnswerColumns.h"
+#include "record/AnswerReader.h"
 #include "record/RecordMigration.h"
+#include "record/RecordOptions.h"
 #include "record/RecordSchema.h"
 
 #include <QDateTime>
@@ -10,16 +13,12 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <optional>
+
 #include <algorithm>
 #include <atomic>
 
 namespace {
-
-// The answers table's columns in the order of AnswerRow.
-constexpr const char* kColumns =
-    "player, player_slot, answered_at, problem, operation, kind, first, second, step_mode, hints_on, "
-    "column_index, expected, given, correct, solved, seconds, hint_shown, mistake";
-constexpr int kColumnCount = 18;
 
 // SQLite's result codes for a file that is no sound database.
 constexpr int kSqliteCorrupt = 11;
@@ -40,39 +39,9 @@ QString Utf8(std::string_view text)
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-std::string Utf8(const QVariant& value)
-{
-    return value.toString().toStdString();
-}
-
 bool Failed(const QSqlError& error)
 {
     return error.type() != QSqlError::NoError;
-}
-
-AnswerRow RowFrom(const QSqlQuery& query)
-{
-    AnswerRow row;
-    row.player = Utf8(query.value(0));
-    row.playerSlot = query.value(1).toInt();
-    row.answeredAt = query.value(2).toLongLong();
-    row.problem = query.value(3).toLongLong();
-    const std::string operation = Utf8(query.value(4));
-    row.operation = operation.empty() ? '+' : operation.front();
-    row.kind = Utf8(query.value(5));
-    row.first = query.value(6).toInt();
-    row.second = query.value(7).toInt();
-    row.stepMode = query.value(8).toBool();
-    row.hintsOn = query.value(9).toBool();
-    row.column = query.value(10).isNull() ? -1 : query.value(10).toInt();
-    row.expected = query.value(11).toInt();
-    row.given = query.value(12).toInt();
-    row.correct = query.value(13).toBool();
-    row.solved = query.value(14).toBool();
-    row.seconds = query.value(15).toDouble();
-    row.hintShown = query.value(16).toBool();
-    row.mistake = MistakeFromKey(Utf8(query.value(17)));
-    return row;
 }
 
 } // namespace
@@ -104,7 +73,11 @@ void PracticeRecord::Open()
     if (!open_) {
         Close();
         NoteTrouble("练习记录打不开，这次做的题没有记下来；游戏照常进行。", QString());
+        return;
     }
+    // The new record says where the old one went, for the parents' report.
+    if (!movedAsideTo_.empty() && SetOption(kMovedAsideOption, movedAsideTo_))
+        movedAsideTo_.clear();
 }
 
 PracticeRecord::Outcome PracticeRecord::TryOpen()
@@ -127,12 +100,20 @@ PracticeRecord::Outcome PracticeRecord::TryOpen()
     const QSqlError migration = MigrateRecord(db);
     if (Failed(migration))
         return OutcomeOf(migration);
+    // A newer game's record is read, never written: rows of this version's
+    // shape could break what the newer one keeps in them.
+    readOnly_ = RecordVersion(db) > kRecordSchemaVersion;
+    if (readOnly_) {
+        NoteTrouble("练习记录是新版本的游戏写的，这个版本只读不写，这次做的题没有记下来；游戏照常进行。", QString());
+        return Outcome::Done;
+    }
 
     QString placeholders = QStringLiteral("?");
-    for (int i = 1; i < kColumnCount; ++i)
+    for (int i = 1; i < kAnswerColumnCount; ++i)
         placeholders += QStringLiteral(", ?");
     insert_ = std::make_unique<QSqlQuery>(db);
-    if (!insert_->prepare(QStringLiteral("INSERT INTO answers (%1) VALUES (%2)").arg(kColumns, placeholders)))
+    if (!insert_->prepare(QStringLiteral("INSERT INTO answers (%1) VALUES (%2)")
+                              .arg(QString::fromStdString(AnswerColumnList()), placeholders)))
         return OutcomeOf(insert_->lastError());
     return Outcome::Done;
 }
@@ -172,14 +153,14 @@ bool PracticeRecord::MoveAside()
     for (const char* journal : {"-wal", "-shm"})
         if (QFile::exists(from + journal))
             QFile::rename(from + journal, to + journal);
-    NoteTrouble("练习记录的文件坏了，已改名保存为 " + to.section('/', -1).toStdString() + "，新的记录从现在开始。",
-                QString());
+    movedAsideTo_ = to.section('/', -1).toStdString();
+    NoteTrouble("练习记录的文件坏了，已改名保存为 " + movedAsideTo_ + "，新的记录从现在开始。", QString());
     return true;
 }
 
 bool PracticeRecord::Insert(const AnswerRow& row)
 {
-    const QVariant values[kColumnCount] = {
+    const QVariant values[kAnswerColumnCount] = {
         Utf8(row.player),
         row.playerSlot,
         qlonglong(row.answeredAt),
@@ -199,14 +180,14 @@ bool PracticeRecord::Insert(const AnswerRow& row)
         int(row.hintShown),
         Utf8(MistakeKey(row.mistake)),
     };
-    for (int i = 0; i < kColumnCount; ++i)
+    for (int i = 0; i < kAnswerColumnCount; ++i)
         insert_->bindValue(i, values[i]);
     return insert_->exec();
 }
 
 bool PracticeRecord::Add(const AnswerRow& row)
 {
-    if (!open_)
+    if (!open_ || readOnly_)
         return false;
     if (Insert(row))
         return true;
@@ -228,23 +209,17 @@ std::string PracticeRecord::Option(std::string_view key)
 {
     if (!open_)
         return {};
-    QSqlQuery query(Database());
-    query.prepare(QStringLiteral("SELECT value FROM options WHERE key = ?"));
-    query.bindValue(0, Utf8(key));
-    if (!query.exec() || !query.next())
-        return {};
-    return Utf8(query.value(0));
+    QSqlDatabase db = Database();
+    const std::optional<QString> value = ReadOption(db, Utf8(key));
+    return value ? value->toStdString() : std::string();
 }
 
 bool PracticeRecord::SetOption(std::string_view key, std::string_view value)
 {
-    if (!open_)
+    if (!open_ || readOnly_)
         return false;
-    QSqlQuery query(Database());
-    query.prepare(QStringLiteral("INSERT OR REPLACE INTO options (key, value) VALUES (?, ?)"));
-    query.bindValue(0, Utf8(key));
-    query.bindValue(1, Utf8(value));
-    return query.exec();
+    QSqlDatabase db = Database();
+    return WriteOption(db, Utf8(key), Utf8(value));
 }
 
 bool PracticeRecord::LeanPractice()
@@ -258,15 +233,20 @@ std::vector<AnswerRow> PracticeRecord::RecentAnswers(int32_t playerSlot, const s
     if (!open_)
         return rows;
     QSqlQuery query(Database());
+    query.setForwardOnly(true);
     query.prepare(QStringLiteral("SELECT %1 FROM answers WHERE player_slot = ? AND player = ? ORDER BY id DESC LIMIT ?")
-                      .arg(kColumns));
+                      .arg(QString::fromStdString(AnswerColumnList())));
     query.bindValue(0, playerSlot);
     query.bindValue(1, Utf8(player));
     query.bindValue(2, count);
     if (!query.exec())
         return rows;
-    while (query.next())
-        rows.push_back(RowFrom(query));
+    while (query.next()) {
+        if (std::optional<AnswerRow> row = ReadAnswer(query))
+            rows.push_back(std::move(*row));
+        else
+            ++skippedRows_;
+    }
     std::reverse(rows.begin(), rows.end());
     return rows;
 }

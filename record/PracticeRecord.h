@@ -30,6 +30,10 @@ public:
     PracticeRecord& operator=(const PracticeRecord&) = delete;
 
     bool IsOpen() const { return open_; }
+    // A record of a newer format than this game knows: read, never written.
+    bool IsReadOnly() const { return readOnly_; }
+    // Rows read so far that the game could not have written, left out.
+    int SkippedRows() const { return skippedRows_; }
     const std::string& Path() const { return path_; }
     // The first trouble met, UTF-8, for parents; empty while all is well.
     const std::string& Trouble() const { return trouble_; }
@@ -43,7 +47,8 @@ public:
     // The parents' switch for practice that leans towards mistakes.
     bool LeanPractice();
 
-    // The newest `count` answers of a player, oldest first.
+    // The newest `count` answers of a player, oldest first, each checked as
+    // it is read; a row that fails is left out and counted.
     std::vector<AnswerRow> RecentAnswers(int32_t playerSlot, const std::string& player, int count);
 
 private:
@@ -62,6 +67,9 @@ private:
     QString connection_;
     bool open_ = false;
     bool movedAside_ = false; // at most once a run
+    std::string movedAsideTo_; // until the new record has noted it
+    bool readOnly_ = false;
+    int skippedRows_ = 0;
     std::string trouble_;
     std::unique_ptr<QSqlQuery> insert_; // prepared once
 };

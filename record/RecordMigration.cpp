@@ -60,10 +60,18 @@ QSqlError RunStep(QSqlDatabase& db, const Step& step)
 
 } // namespace
 
+int RecordVersion(QSqlDatabase& db)
+{
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
+        return -1;
+    return query.value(0).toInt();
+}
+
 QSqlError MigrateRecord(QSqlDatabase& db)
 {
     QSqlQuery query(db);
-    if (!query.exec("PRAGMA user_version") || !query.next())
+    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
         return query.lastError();
     const int version = query.value(0).toInt();
     for (const Step& step : kSteps) {

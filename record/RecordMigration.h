@@ -8,3 +8,6 @@ class QSqlError;
 // a transaction of its own. A newer version is left alone: versions only add.
 // The error of a step that failed (the steps before it stay done), or no error.
 QSqlError MigrateRecord(QSqlDatabase& db);
+
+// The record's PRAGMA user_version, or -1 when it cannot be read.
+int RecordVersion(QSqlDatabase& db);

@@ -1,9 +1,42 @@
 #include "record/RecordOptions.h"
 
 #include <QFileInfo>
+#include <QMetaType>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QVariant>
+
+std::optional<QString> ReadOption(QSqlDatabase& db, const QString& key)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT value FROM options WHERE key = ? ORDER BY rowid DESC LIMIT 1"));
+    query.addBindValue(key);
+    if (!query.exec() || !query.next())
+        return std::nullopt;
+    const QVariant value = query.value(0);
+    if (value.isNull() || value.typeId() != QMetaType::QString)
+        return std::nullopt;
+    return value.toString();
+}
+
+bool WriteOption(QSqlDatabase& db, const QString& key, const QString& value)
+{
+    if (!db.transaction())
+        return false;
+    QSqlQuery remove(db);
+    remove.prepare(QStringLiteral("DELETE FROM options WHERE key = ?"));
+    remove.addBindValue(key);
+    QSqlQuery insert(db);
+    insert.prepare(QStringLiteral("INSERT INTO options (key, value) VALUES (?, ?)"));
+    insert.addBindValue(key);
+    insert.addBindValue(value);
+    if (!remove.exec() || !insert.exec()) {
+        db.rollback();
+        return false;
+    }
+    return db.commit();
+}
 
 std::optional<std::string> ReadRecordOption(const std::string& recordPath, std::string_view key)
 {
@@ -17,11 +50,8 @@ std::optional<std::string> ReadRecordOption(const std::string& recordPath, std::
         db.setDatabaseName(path);
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=20"));
         if (db.open()) {
-            QSqlQuery query(db);
-            query.prepare(QStringLiteral("SELECT value FROM options WHERE key = ?"));
-            query.addBindValue(QString::fromUtf8(key.data(), qsizetype(key.size())));
-            if (query.exec() && query.next())
-                value = query.value(0).toString().toStdString();
+            if (const auto text = ReadOption(db, QString::fromUtf8(key.data(), qsizetype(key.size()))))
+                value = text->toStdString();
         }
     }
     QSqlDatabase::removeDatabase(name);

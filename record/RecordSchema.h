@@ -43,3 +43,6 @@ inline constexpr std::string_view kLeanPracticeOption = "lean_practice";
 // Whether the game fills the screen ('1', the default when unset) or shows
 // one scene pixel to a screen pixel ('0').
 inline constexpr std::string_view kFillScreenOption = "fill_screen";
+// The file name a broken record was moved aside to, kept until a parent has
+// seen it in the report; '' once seen.
+inline constexpr std::string_view kMovedAsideOption = "moved_aside";

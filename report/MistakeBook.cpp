@@ -19,6 +19,13 @@ namespace {
 constexpr int kCell = 26;    // width of one digit column
 constexpr int kRow = 36;     // height of one row of digits
 constexpr int kColumns = 5;  // the operator and up to four digits
+constexpr int kBoxRow = 30;  // height of the line of one boxed column answer
+constexpr int kBoxDigits = 20;
+
+QRect CellRect(int column, int top)
+{
+    return QRect((kColumns - 1 - column) * kCell, top, kCell, kRow);
+}
 
 QFont DigitFont(int pixels)
 {
@@ -34,14 +41,14 @@ void DrawNumber(QPainter& painter, int number, int rightColumn, int top)
     const QString digits = QString::number(number);
     for (int i = 0; i < digits.size(); ++i) {
         const int column = rightColumn + int(digits.size()) - 1 - i;
-        const QRect cell((kColumns - 1 - column) * kCell, top, kCell, kRow);
-        painter.drawText(cell, Qt::AlignCenter, digits.mid(i, 1));
+        painter.drawText(CellRect(column, top), Qt::AlignCenter, digits.mid(i, 1));
     }
 }
 
-QString WhenText(const QDateTime& when)
+QString WhenText(const WrongProblem& problem)
 {
-    return when.toString(QStringLiteral("M月d日 HH:mm"));
+    const QString when = problem.answeredAt.toString(QStringLiteral("M月d日 HH:mm"));
+    return problem.solved ? when : when + QString::fromUtf8(" · 这道题没做完");
 }
 
 int RightAnswer(const WrongProblem& p)
@@ -62,7 +69,7 @@ QWidget* Entry(const WrongProblem& problem)
 
     auto* words = new QVBoxLayout;
     words->setSpacing(4);
-    QLabel* when = TextLabel(WhenText(problem.answeredAt), 13);
+    QLabel* when = TextLabel(WhenText(problem), 13);
     when->setStyleSheet(QStringLiteral("color: %1;").arg(kMutedText.name()));
     words->addWidget(when);
     words->addWidget(TextLabel(QString::fromUtf8("%1 = %2")
@@ -90,15 +97,36 @@ ColumnFormView::ColumnFormView(const WrongProblem& problem, QWidget* parent) : Q
     setFixedSize(sizeHint());
 }
 
+// A column's own answers, boxed one under another below the form.
+QVector<WrongAnswer> ColumnFormView::ColumnAnswers() const
+{
+    QVector<WrongAnswer> answers;
+    for (const WrongAnswer& a : problem_.answers)
+        if (a.column >= 0)
+            answers.push_back(a);
+    return answers;
+}
+
+int ColumnFormView::BoxWidth(const WrongAnswer& answer) const
+{
+    const QFontMetrics metrics(DigitFont(kBoxDigits));
+    return metrics.horizontalAdvance(QString::number(answer.given)) + 12;
+}
+
 QSize ColumnFormView::sizeHint() const
 {
-    return {kColumns * kCell + 8, 3 * kRow + 10};
+    int width = kColumns * kCell + 8;
+    for (const WrongAnswer& a : ColumnAnswers())
+        width = std::max(width, BoxWidth(a) + (a.column + 1) * kCell + 8);
+    return {width, 3 * kRow + 10 + int(ColumnAnswers().size()) * kBoxRow};
 }
 
 void ColumnFormView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    // Right aligned to the form's columns, whatever the widget's width.
+    painter.translate(width() - (kColumns * kCell + 8), 0);
     painter.setFont(DigitFont(26));
     painter.setPen(QColor(0x33, 0x33, 0x33));
     DrawNumber(painter, problem_.first, 0, 0);
@@ -108,30 +136,39 @@ void ColumnFormView::paintEvent(QPaintEvent*)
     painter.drawLine(2, 2 * kRow + 3, kColumns * kCell, 2 * kRow + 3);
 
     const int answerTop = 2 * kRow + 8;
-    // Column by column: the columns the child got right stay in grey around
-    // the wrong ones, so the answer reads as the child saw it.
-    QVector<bool> taken(kColumns, false);
-    for (const WrongAnswer& a : problem_.answers) {
-        const int column = a.column < 0 ? 0 : a.column;
-        const int width = int(QString::number(a.given).size());
-        for (int c = column; c < std::min(column + width, kColumns); ++c)
-            taken[c] = true;
+    if (!problem_.stepMode) {
+        painter.setPen(kWrongColor);
+        for (const WrongAnswer& a : problem_.answers)
+            DrawNumber(painter, a.given, 0, answerTop);
+        return;
     }
-    const bool byColumn = std::any_of(problem_.answers.begin(), problem_.answers.end(),
-                                      [](const WrongAnswer& a) { return a.column >= 0; });
-    if (byColumn) {
-        painter.setPen(QColor(0xB8, 0xB8, 0xB8));
-        const QString right = QString::number(RightAnswer(problem_));
-        for (int c = 0; c < int(right.size()) && c < kColumns - 1; ++c)
-            if (!taken[c])
-                painter.drawText(QRect((kColumns - 1 - c) * kCell, answerTop, kCell, kRow), Qt::AlignCenter,
-                                 right.mid(right.size() - 1 - c, 1));
+    // Column by column: the result's digits of the columns answered right, in
+    // grey (the highest one with what it carries on); a column answered wrong
+    // stays an empty red cell, its answer boxed below on a line of its own so
+    // it cannot be read as digits of the result; columns never reached stay empty.
+    const QString right = QString::number(RightAnswer(problem_));
+    const int highest = int(std::max(QString::number(problem_.first).size(), QString::number(problem_.second).size())) - 1;
+    painter.setPen(QColor(0xB8, 0xB8, 0xB8));
+    for (const int column : problem_.rightColumns) {
+        const int last = column == highest ? int(right.size()) - 1 : column;
+        for (int c = column; c <= last && c < kColumns - 1; ++c)
+            painter.drawText(CellRect(c, answerTop), Qt::AlignCenter, right.mid(right.size() - 1 - c, 1));
     }
-    painter.setPen(kWrongColor);
-    for (const WrongAnswer& a : problem_.answers) {
-        // A column answer may carry its ten (13 for 5 + 8): the whole number
-        // is written with its ones digit in that column, as the child typed it.
-        DrawNumber(painter, a.given, a.column < 0 ? 0 : a.column, answerTop);
+    const QVector<WrongAnswer> answers = ColumnAnswers();
+    painter.setFont(DigitFont(kBoxDigits));
+    for (int i = 0; i < answers.size(); ++i) {
+        const WrongAnswer& a = answers[i];
+        painter.setPen(QPen(kWrongColor, 2, Qt::DashLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(CellRect(a.column, answerTop).adjusted(3, 3, -3, -3), 4, 4);
+        const QRect cell = CellRect(a.column, answerTop);
+        const int top = 3 * kRow + 10 + i * kBoxRow;
+        const QRect box(cell.right() - BoxWidth(a) + 1, top + 2, BoxWidth(a), kBoxRow - 6);
+        painter.setPen(QPen(kWrongColor, 2));
+        painter.drawLine(cell.center().x(), cell.bottom() - 2, cell.center().x(), box.top());
+        painter.setBrush(QColor(0xFF, 0xF0, 0xEE));
+        painter.drawRoundedRect(box, 6, 6);
+        painter.drawText(box, Qt::AlignCenter, QString::number(a.given));
     }
 }
 
@@ -152,7 +189,8 @@ QWidget* MistakeBookPage(const PlayerReport& report)
         layout->addStretch(2);
         return page;
     }
-    QString intro = QString::fromUtf8("做错过的题，最新的在最上面。红色是孩子写错的答案，灰色是同一题里做对的那几位。");
+    QString intro = QString::fromUtf8("做错过的题，最新的在最上面。红色是孩子写错的答案；一位一位做的题，"
+                                      "每一位写的数单独框在下面，灰色是同一题里答对了的那几位，没答到的位空着。");
     if (report.mistakeBookTotal > report.mistakeBook.size())
         intro += QString::fromUtf8("一共 %1 道，这里列出最近的 %2 道，全部记录可以导出成表格。")
                      .arg(report.mistakeBookTotal)

@@ -5,8 +5,8 @@
 #include <QWidget>
 
 // A problem in column form, as on the blackboard: the two numbers right
-// aligned, the operator, the line, and the child's wrong answer in red under
-// the column where it was written.
+// aligned, the operator, the line, and the child's wrong answer in red: a
+// whole answer under the line, a column's answer boxed under its column.
 class ColumnFormView : public QWidget {
 public:
     explicit ColumnFormView(const WrongProblem& problem, QWidget* parent = nullptr);
@@ -16,6 +16,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QVector<WrongAnswer> ColumnAnswers() const;
+    int BoxWidth(const WrongAnswer& answer) const;
+
     WrongProblem problem_;
 };
 

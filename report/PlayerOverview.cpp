@@ -67,17 +67,16 @@ QWidget* MistakeList(const PlayerReport& report)
     return list;
 }
 
-QWidget* NothingYet(const PlayerReport& report)
+// A big line and a quieter one, in the middle of the page.
+QWidget* Centred(const QString& headline, const QString& detail)
 {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
     layout->addStretch(1);
-    QLabel* title = TextLabel(QString::fromUtf8("%1还没有做过题").arg(PlayerTitle(report)), 24, true);
+    QLabel* title = TextLabel(headline, 24, true);
     title->setAlignment(Qt::AlignCenter);
     layout->addWidget(title);
-    QLabel* note = TextLabel(QString::fromUtf8("在游戏里选这个人做题以后，这里会显示每天做了多少题、"
-                                               "哪种题容易做对、最常犯的错误和用了多少时间。"),
-                             16);
+    QLabel* note = TextLabel(detail, 16);
     note->setAlignment(Qt::AlignCenter);
     note->setStyleSheet(QStringLiteral("color: %1;").arg(kMutedText.name()));
     layout->addWidget(note);
@@ -85,11 +84,34 @@ QWidget* NothingYet(const PlayerReport& report)
     return page;
 }
 
+QWidget* NothingYet(const PlayerReport& report)
+{
+    return Centred(QString::fromUtf8("%1还没有做过题").arg(PlayerTitle(report)),
+                   QString::fromUtf8("在游戏里选这个人做题以后，这里会显示每天做了多少题、"
+                                     "哪种题容易做对、最常犯的错误和用了多少时间。"));
+}
+
 } // namespace
+
+QString PlayerName(const PlayerReport& report)
+{
+    return report.player.trimmed().isEmpty() ? QString::fromUtf8("没有名字的玩家") : report.player;
+}
 
 QString PlayerTitle(const PlayerReport& report)
 {
-    return QString::fromUtf8("「%1」").arg(report.player);
+    const QString title = QString::fromUtf8("「%1」").arg(PlayerName(report));
+    // Two lines of one name are told apart by their place in the list.
+    if (report.sharedName)
+        return QString::fromUtf8("%1（名单第 %2 个）").arg(title).arg(report.slot + 1);
+    return title;
+}
+
+QWidget* UnreadablePage(const PlayerReport& report)
+{
+    return Centred(QString::fromUtf8("%1的练习记录现在读不出来").arg(PlayerTitle(report)),
+                   QString::fromUtf8("这不代表没有做过题：记录文件可能坏了，或者正被另一个程序占用。"
+                                     "过一会儿再打开报告试试。"));
 }
 
 QWidget* PlayerOverview(const PlayerReport& report)
@@ -105,11 +127,12 @@ QWidget* PlayerOverview(const PlayerReport& report)
 
     auto* grid = new QGridLayout;
     grid->setSpacing(12);
-    grid->addWidget(Card(QString::fromUtf8("最近两周每天做完几道题"), SolvedPerDayChart(report)), 0, 0);
+    // A long list of kinds makes its card tall; the chart beside it keeps its height.
+    grid->addWidget(Card(QString::fromUtf8("最近两周每天做完几道题"), SolvedPerDayChart(report)), 0, 0, Qt::AlignTop);
     grid->addWidget(Card(QString::fromUtf8("每种题一次就做对的比例"), RightFirstTimeChart(report)), 0, 1);
     grid->addWidget(Card(QString::fromUtf8("做一道题用几秒（最近 30 天，每天取中间值）"), TimePerProblemChart(report)),
                     1, 0);
-    grid->addWidget(Card(QString::fromUtf8("有多少题需要看提示"), HintUseChart(report)), 1, 1);
+    grid->addWidget(Card(QString::fromUtf8("做题时提示出现过没有"), HintUseChart(report)), 1, 1);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
     layout->addLayout(grid);

@@ -10,6 +10,12 @@ class QWidget;
 // saying what will show here.
 QWidget* PlayerOverview(const PlayerReport& report);
 
+// A player's page when the record cannot be read: it says so, and never that
+// the player has not practised.
+QWidget* UnreadablePage(const PlayerReport& report);
+
+// The name as the report shows it; an empty name is named as such.
+QString PlayerName(const PlayerReport& report);
 // "「弟弟」" — how the report names a player (the child's own line of
-// Money.dat is usually just "我").
+// Money.dat is usually just "我"); two lines of one name add their place.
 QString PlayerTitle(const PlayerReport& report);

@@ -1,11 +1,12 @@
 #include "report/PracticeOptions.h"
 
+#include "record/RecordMigration.h"
+#include "record/RecordOptions.h"
 #include "record/RecordSchema.h"
 #include "report/RecordConnection.h"
 
-#include <QFileInfo>
+#include <QSqlError>
 #include <QSqlQuery>
-#include <QVariant>
 
 namespace {
 
@@ -14,69 +15,55 @@ QString Sql(std::string_view text)
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-bool Exec(QSqlDatabase& db, const QString& sql)
-{
-    QSqlQuery query(db);
-    return query.exec(sql);
-}
+} // namespace
 
-// A record made here is a whole one, so the game's writer finds its tables.
-bool CreateRecord(QSqlDatabase& db)
-{
-    return Exec(db, QStringLiteral("PRAGMA journal_mode=WAL")) && Exec(db, Sql(kCreateAnswers)) &&
-           Exec(db, Sql(kCreateAnswersIndex)) &&
-           Exec(db, QStringLiteral("PRAGMA user_version=%1").arg(kRecordSchemaVersion));
-}
-
-bool ReadSwitch(const QString& databasePath, std::string_view key, bool unset)
+QString ReadOptionText(const QString& databasePath, const QString& key)
 {
     RecordConnection connection(databasePath, RecordConnection::Mode::ReadOnly);
     if (!connection.IsOpen())
-        return unset;
-    QSqlQuery query(connection.Database());
-    query.prepare(QStringLiteral("SELECT value FROM options WHERE key = ?"));
-    query.addBindValue(Sql(key));
-    if (!query.exec() || !query.next())
-        return unset;
-    return query.value(0).toString() == QStringLiteral("1");
+        return {};
+    return ReadOption(connection.Database(), key).value_or(QString());
 }
 
-bool WriteSwitch(const QString& databasePath, std::string_view key, bool on)
+bool WriteOptionText(const QString& databasePath, const QString& key, const QString& value)
 {
-    const bool existed = QFileInfo(databasePath).isFile();
     RecordConnection connection(databasePath, RecordConnection::Mode::ReadWrite);
     if (!connection.IsOpen())
         return false;
     QSqlDatabase& db = connection.Database();
-    if (!existed && !CreateRecord(db))
+    // A new record is made as the game makes it; a newer game's record is
+    // only read.
+    {
+        QSqlQuery wal(db);
+        if (!wal.exec(QStringLiteral("PRAGMA journal_mode=WAL")))
+            return false;
+    }
+    const QSqlError migration = MigrateRecord(db);
+    if (migration.isValid()) {
+        qWarning("%s", qUtf8Printable(migration.text()));
         return false;
-    if (!Exec(db, Sql(kCreateOptions)))
+    }
+    if (RecordVersion(db) != kRecordSchemaVersion)
         return false;
-    QSqlQuery query(db);
-    query.prepare(QStringLiteral("INSERT OR REPLACE INTO options (key, value) VALUES (?, ?)"));
-    query.addBindValue(Sql(key));
-    query.addBindValue(on ? QStringLiteral("1") : QStringLiteral("0"));
-    return query.exec();
+    return WriteOption(db, key, value);
 }
-
-} // namespace
 
 bool ReadLeanPractice(const QString& databasePath)
 {
-    return ReadSwitch(databasePath, kLeanPracticeOption, false);
+    return ReadOptionText(databasePath, Sql(kLeanPracticeOption)) == QStringLiteral("1");
 }
 
 bool WriteLeanPractice(const QString& databasePath, bool on)
 {
-    return WriteSwitch(databasePath, kLeanPracticeOption, on);
+    return WriteOptionText(databasePath, Sql(kLeanPracticeOption), on ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 bool ReadFillScreen(const QString& databasePath)
 {
-    return ReadSwitch(databasePath, kFillScreenOption, true);
+    return ReadOptionText(databasePath, Sql(kFillScreenOption)) != QStringLiteral("0");
 }
 
 bool WriteFillScreen(const QString& databasePath, bool on)
 {
-    return WriteSwitch(databasePath, kFillScreenOption, on);
+    return WriteOptionText(databasePath, Sql(kFillScreenOption), on ? QStringLiteral("1") : QStringLiteral("0"));
 }

@@ -11,18 +11,17 @@
 #include <QChartView>
 #include <QDateTimeAxis>
 #include <QGraphicsLayout>
-#include <QHorizontalBarSeries>
 #include <QLabel>
 #include <QLineSeries>
-#include <QPieSeries>
-#include <QPieSlice>
 #include <QValueAxis>
+#include <QGridLayout>
+#include <QPainter>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace {
 
-constexpr int kMostKinds = 8;
 constexpr int kChartHeight = 215;
 
 QChartView* View(QChart* chart)
@@ -37,6 +36,66 @@ QChartView* View(QChart* chart)
     view->setMinimumHeight(kChartHeight);
     view->setStyleSheet(QStringLiteral("background: transparent;"));
     return view;
+}
+
+// One row of a bar list: a label, a bar of `fraction` of the width, and what
+// the bar means in words.
+struct BarRow {
+    QString label;
+    double fraction = 0; // 0 to 1
+    QString value;
+    QColor color;
+};
+
+class Bar : public QWidget {
+public:
+    Bar(double fraction, const QColor& color) : fraction_(std::clamp(fraction, 0.0, 1.0)), color_(color)
+    {
+        setMinimumSize(80, 18);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0xEE, 0xEA, 0xE0));
+        const QRectF track(0, 2, width(), height() - 4);
+        painter.drawRoundedRect(track, 4, 4);
+        if (fraction_ > 0) {
+            painter.setBrush(color_);
+            painter.drawRoundedRect(QRectF(0, 2, std::max(6.0, width() * fraction_), height() - 4), 4, 4);
+        }
+    }
+
+private:
+    double fraction_;
+    QColor color_;
+};
+
+// Labels in full, whatever their number or length: a label wraps rather
+// than shortens, and the list grows a row a label.
+QWidget* BarRows(const QVector<BarRow>& rows)
+{
+    auto* list = new QWidget;
+    auto* grid = new QGridLayout(list);
+    grid->setContentsMargins(0, 4, 0, 4);
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(6);
+    for (int i = 0; i < rows.size(); ++i) {
+        QLabel* label = TextLabel(rows[i].label, 13);
+        // On one line when it fits a third of a narrow card; wrapped, never cut, when longer.
+        constexpr int kLabelWidth = 200;
+        label->setMinimumWidth(std::min(kLabelWidth, label->fontMetrics().horizontalAdvance(rows[i].label) + 4));
+        label->setMaximumWidth(kLabelWidth);
+        grid->addWidget(label, i, 0);
+        grid->addWidget(new Bar(rows[i].fraction, rows[i].color), i, 1);
+        grid->addWidget(TextLabel(rows[i].value, 13), i, 2);
+    }
+    grid->setColumnStretch(1, 1);
+    return list;
 }
 
 QWidget* Empty(const QString& why)
@@ -116,37 +175,17 @@ QWidget* RightFirstTimeChart(const PlayerReport& report)
 {
     if (report.kinds.isEmpty())
         return Empty(QString::fromUtf8("还没有做过题。"));
-    const qsizetype shown = std::min<qsizetype>(report.kinds.size(), kMostKinds);
-    auto* set = new QBarSet(QString::fromUtf8("一次做对"));
-    set->setColor(kRightColor);
-    set->setBorderColor(kRightColor);
-    QStringList kinds;
-    // Bars are drawn from the bottom up: the most practised kind goes on top.
-    for (qsizetype i = shown - 1; i >= 0; --i) {
-        const KindScore& k = report.kinds[i];
-        *set << (k.problems > 0 ? 100.0 * k.rightFirstTime / k.problems : 0.0);
-        kinds << QString::fromUtf8("%1（%2/%3）").arg(k.kind).arg(k.rightFirstTime).arg(k.problems);
-    }
-    auto* series = new QHorizontalBarSeries;
-    series->append(set);
-    // A bar as thick as the card for one kind would look like a warning.
-    series->setBarWidth(std::min(0.6, 0.15 * double(shown)));
-    auto* chart = new QChart;
-    chart->addSeries(series);
-    chart->legend()->hide();
-    auto* y = new QBarCategoryAxis;
-    y->append(kinds);
-    StyleAxis(y);
-    chart->addAxis(y, Qt::AlignLeft);
-    series->attachAxis(y);
-    auto* x = new QValueAxis;
-    x->setRange(0, 100);
-    x->setTickCount(6);
-    x->setLabelFormat(QStringLiteral("%d%%"));
-    StyleAxis(x);
-    chart->addAxis(x, Qt::AlignBottom);
-    series->attachAxis(x);
-    return View(chart);
+    // Every kind, most practised first, each with its whole name: a row
+    // each, so that ten kinds or twenty read as well as two.
+    QVector<BarRow> rows;
+    for (const KindScore& k : report.kinds)
+        rows.push_back({k.kind, k.problems > 0 ? double(k.rightFirstTime) / k.problems : 0.0,
+                        QString::fromUtf8("%1（%2/%3）")
+                            .arg(PercentText(k.rightFirstTime, k.problems))
+                            .arg(k.rightFirstTime)
+                            .arg(k.problems),
+                        kRightColor});
+    return BarRows(rows);
 }
 
 QWidget* TimePerProblemChart(const PlayerReport& report)
@@ -193,20 +232,23 @@ QWidget* HintUseChart(const PlayerReport& report)
         return Empty(QString::fromUtf8(report.solved == 0 ? "还没有做完的题。"
                                                           : "做题时提示一直是关着的，所以没有这一项。"));
     const int shown = report.problemsWithHintShown;
-    const int alone = report.problemsWithHintsOn - shown;
-    auto* series = new QPieSeries;
-    series->setPieSize(0.7);
-    QPieSlice* own = series->append(QString::fromUtf8("自己做出来 %1 题").arg(alone), alone);
-    own->setColor(kRightColor);
-    QPieSlice* hinted = series->append(QString::fromUtf8("看了提示 %1 题").arg(shown), shown);
-    hinted->setColor(kHintColor);
-    for (QPieSlice* slice : series->slices()) {
-        slice->setLabelVisible(slice->value() > 0);
-        slice->setLabelFont(ReportFont(13));
-        slice->setBorderColor(Qt::white);
-    }
-    auto* chart = new QChart;
-    chart->addSeries(series);
-    chart->legend()->hide();
-    return View(chart);
+    const int whole = report.problemsWithHintsOn;
+    auto* box = new QWidget;
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 4, 0, 0);
+    layout->setSpacing(8);
+    layout->addWidget(BarRows({{QString::fromUtf8("提示没出现就做完"), double(whole - shown) / whole,
+                                QString::fromUtf8("%1 题").arg(whole - shown), kRightColor},
+                               {QString::fromUtf8("做的时候提示出现过"), double(shown) / whole,
+                                QString::fromUtf8("%1 题").arg(shown), kHintColor}}));
+    QString note = QString::fromUtf8("提示开着时做完了 %1 道题。遇到要进位或退位的一位，孩子想了一会儿还没写，"
+                                     "提示会自己慢慢出现，所以出现过不一定是孩子要看。")
+                       .arg(whole);
+    if (whole < report.solved)
+        note += QString::fromUtf8("另有 %1 道题做的时候提示是关着的，不算在这里。").arg(report.solved - whole);
+    QLabel* words = TextLabel(note, 13);
+    words->setStyleSheet(QStringLiteral("color: %1;").arg(kMutedText.name()));
+    layout->addWidget(words);
+    layout->addStretch(1);
+    return box;
 }

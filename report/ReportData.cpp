@@ -1,15 +1,23 @@
 #include "report/ReportData.h"
 
+#include "record/AnswerColumns.h"
+#include "record/AnswerReader.h"
+#include "record/RecordMigration.h"
+#include "record/RecordSchema.h"
 #include "report/RecordConnection.h"
 #include "report/ReportText.h"
 
 #include <QFileInfo>
 #include <QHash>
+#include <QSqlError>
 #include <QSqlQuery>
-#include <QVariant>
 
 #include <algorithm>
+#include <map>
 #include <numeric>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -41,46 +49,86 @@ private:
     QVector<qint64> midnights_;
 };
 
-QSqlQuery Prepared(QSqlDatabase& db, const char* sql, const QString& player)
-{
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    query.prepare(QString::fromUtf8(sql));
-    query.addBindValue(player);
-    return query;
-}
-
-// One problem, summed over its answers.
+// One problem, summed over its answers as they are read. Every value comes
+// checked from the record, so the sums stay far inside their types.
 struct ProblemSummary {
-    QString kind;
-    qint64 shownAt = 0;  // ms: the first answer's time less its seconds
-    qint64 lastAt = 0;   // ms: the last answer
+    std::string kind;
+    char operation = '+';
+    int first = 0;
+    int second = 0;
+    int64_t shownAt = 0;     // ms: the earliest answer's time less its seconds
+    int64_t lastAt = 0;      // ms: the latest answer
+    int64_t lastWrongAt = -1; // ms: the latest wrong answer, -1 for none
     int wrong = 0;
     bool solved = false;
+    bool stepMode = false;
     bool hintsOn = false;
     bool hintShown = false;
+    unsigned rightColumns = 0; // a bit a column answered right
+    QVector<WrongAnswer> wrongAnswers; // the earliest of each column
+    QVector<int64_t> wrongAt;         // ... and when each was given
 };
 
-bool ReadProblems(QSqlDatabase& db, const QString& player, QVector<ProblemSummary>& problems)
+struct MistakeTally {
+    int count = 0;
+    int64_t newestAt = -1;
+    AnswerRow example; // the newest wrong answer with this mistake
+};
+
+// Everything read of one player, before it is turned into a page.
+struct PlayerTally {
+    std::vector<ProblemSummary> problems; // in the order they were first answered
+    std::unordered_map<int64_t, size_t> problemIndex;
+    std::map<Mistake, MistakeTally> mistakes;
+    int wrongAnswers = 0;
+};
+
+void Tally(const AnswerRow& row, PlayerTally& tally)
 {
-    QSqlQuery query = Prepared(db,
-        "SELECT MIN(kind), MIN(answered_at - CAST(seconds * 1000 AS INTEGER)), MAX(answered_at),"
-        " SUM(correct = 0), MAX(solved), MAX(hints_on), MAX(hint_shown)"
-        " FROM answers WHERE player = ? GROUP BY problem", player);
-    if (!query.exec())
-        return false;
-    while (query.next()) {
+    auto [found, isNew] = tally.problemIndex.try_emplace(row.problem, tally.problems.size());
+    const int64_t shownAt = row.answeredAt - qint64(row.seconds * 1000);
+    if (isNew) {
         ProblemSummary p;
-        p.kind = query.value(0).toString();
-        p.shownAt = query.value(1).toLongLong();
-        p.lastAt = query.value(2).toLongLong();
-        p.wrong = query.value(3).toInt();
-        p.solved = query.value(4).toInt() != 0;
-        p.hintsOn = query.value(5).toInt() != 0;
-        p.hintShown = query.value(6).toInt() != 0;
-        problems.push_back(p);
+        p.kind = row.kind;
+        p.operation = row.operation;
+        p.first = row.first;
+        p.second = row.second;
+        p.shownAt = shownAt;
+        p.lastAt = row.answeredAt;
+        tally.problems.push_back(std::move(p));
     }
-    return true;
+    ProblemSummary& p = tally.problems[found->second];
+    p.shownAt = std::min(p.shownAt, shownAt);
+    p.lastAt = std::max(p.lastAt, row.answeredAt);
+    p.solved = p.solved || row.solved;
+    p.stepMode = p.stepMode || row.stepMode;
+    p.hintsOn = p.hintsOn || row.hintsOn;
+    p.hintShown = p.hintShown || row.hintShown;
+    if (row.correct) {
+        if (row.column >= 0)
+            p.rightColumns |= 1u << row.column;
+        return;
+    }
+    ++p.wrong;
+    p.lastWrongAt = std::max(p.lastWrongAt, row.answeredAt);
+    const WrongAnswer answer{row.column, row.expected, row.given, row.mistake};
+    const auto same = std::find_if(p.wrongAnswers.begin(), p.wrongAnswers.end(),
+                                   [&](const WrongAnswer& a) { return a.column == row.column; });
+    if (same == p.wrongAnswers.end()) {
+        p.wrongAnswers.push_back(answer);
+        p.wrongAt.push_back(row.answeredAt);
+    } else if (row.answeredAt < p.wrongAt[same - p.wrongAnswers.begin()]) {
+        *same = answer;
+        p.wrongAt[same - p.wrongAnswers.begin()] = row.answeredAt;
+    }
+
+    ++tally.wrongAnswers;
+    MistakeTally& m = tally.mistakes[row.mistake];
+    ++m.count;
+    if (row.answeredAt >= m.newestAt) {
+        m.newestAt = row.answeredAt;
+        m.example = row;
+    }
 }
 
 double Median(QVector<double>& values)
@@ -90,7 +138,7 @@ double Median(QVector<double>& values)
     return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-void SumProblems(const QVector<ProblemSummary>& problems, const QDate& today, PlayerReport& report)
+void SumProblems(const PlayerTally& tally, const QDate& today, PlayerReport& report)
 {
     const QDate trendStart = today.addDays(1 - kTrendDays);
     const DayFinder days(trendStart, today);
@@ -98,19 +146,17 @@ void SumProblems(const QVector<ProblemSummary>& problems, const QDate& today, Pl
     for (int i = 0; i < kTwoWeeks; ++i)
         report.lastTwoWeeks.push_back({days.Day(firstOfTwoWeeks + i), 0});
     QVector<QVector<double>> secondsByDay(kTrendDays);
-    QHash<QString, qsizetype> kindIndex;
+    std::unordered_map<std::string, qsizetype> kindIndex;
 
-    for (const ProblemSummary& p : problems) {
+    for (const ProblemSummary& p : tally.problems) {
         ++report.problems;
         report.mistakeBookTotal += p.wrong > 0 ? 1 : 0;
         const bool rightFirstTime = p.solved && p.wrong == 0;
         report.rightFirstTime += rightFirstTime ? 1 : 0;
-        auto kind = kindIndex.constFind(p.kind);
-        if (kind == kindIndex.cend()) {
-            kind = kindIndex.insert(p.kind, report.kinds.size());
-            report.kinds.push_back({p.kind, 0, 0});
-        }
-        KindScore& score = report.kinds[*kind];
+        const auto [kind, isNew] = kindIndex.try_emplace(p.kind, report.kinds.size());
+        if (isNew)
+            report.kinds.push_back({QString::fromStdString(p.kind), 0, 0});
+        KindScore& score = report.kinds[kind->second];
         ++score.problems;
         score.rightFirstTime += rightFirstTime ? 1 : 0;
         if (!p.solved)
@@ -120,7 +166,7 @@ void SumProblems(const QVector<ProblemSummary>& problems, const QDate& today, Pl
         if (day >= firstOfTwoWeeks)
             ++report.lastTwoWeeks[day - firstOfTwoWeeks].solved;
         if (day >= 0)
-            secondsByDay[day].push_back(std::max<qint64>(0, p.lastAt - p.shownAt) / 1000.0);
+            secondsByDay[day].push_back(double(std::max<qint64>(0, p.lastAt - p.shownAt)) / 1000.0);
         if (p.hintsOn) {
             ++report.problemsWithHintsOn;
             report.problemsWithHintShown += p.hintShown ? 1 : 0;
@@ -133,126 +179,115 @@ void SumProblems(const QVector<ProblemSummary>& problems, const QDate& today, Pl
             report.timeTrend.push_back({days.Day(day), Median(secondsByDay[day])});
 }
 
-// A wrong answer whose mistake could not be named counts as "other".
-Mistake MistakeOf(const QString& key)
+void SumMistakes(const PlayerTally& tally, PlayerReport& report)
 {
-    const Mistake mistake = MistakeFromKey(key.toStdString());
-    return mistake == Mistake::None ? Mistake::Other : mistake;
-}
-
-bool ReadTopMistakes(QSqlDatabase& db, const QString& player, PlayerReport& report)
-{
-    QSqlQuery counts = Prepared(db,
-        "SELECT mistake, COUNT(*), MAX(answered_at) FROM answers WHERE player = ? AND correct = 0"
-        " GROUP BY mistake", player);
-    if (!counts.exec())
-        return false;
-    QVector<MistakeCount> all;
-    QVector<QString> keys;    // the stored key of each mistake's newest example
-    QVector<qint64> newest;   // ms of each mistake's newest wrong answer
-    while (counts.next()) {
-        const QString key = counts.value(0).toString();
-        const int count = counts.value(1).toInt();
-        const qint64 at = counts.value(2).toLongLong();
-        report.wrongAnswers += count;
-        const Mistake mistake = MistakeOf(key);
-        auto same = std::find_if(all.begin(), all.end(), [&](const MistakeCount& m) { return m.mistake == mistake; });
-        if (same == all.end()) {
-            all.push_back({mistake, count, {}});
-            keys.push_back(key);
-            newest.push_back(at);
-            continue;
-        }
-        const qsizetype i = same - all.begin();
-        same->count += count;
-        if (at > newest[i]) {
-            keys[i] = key;
-            newest[i] = at;
-        }
-    }
+    report.wrongAnswers = tally.wrongAnswers;
+    std::vector<const std::pair<const Mistake, MistakeTally>*> order;
+    for (const auto& entry : tally.mistakes)
+        order.push_back(&entry);
     // Most frequent first; of equally frequent ones, the one made last.
-    QVector<qsizetype> order(all.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
-        return all[a].count != all[b].count ? all[a].count > all[b].count : newest[a] > newest[b];
+    std::sort(order.begin(), order.end(), [](const auto* a, const auto* b) {
+        return a->second.count != b->second.count ? a->second.count > b->second.count
+                                                  : a->second.newestAt > b->second.newestAt;
     });
-    for (qsizetype i : order) {
+    for (const auto* entry : order) {
         if (report.topMistakes.size() == kTopMistakes)
             break;
-        QSqlQuery example(db);
-        example.setForwardOnly(true);
-        example.prepare(QStringLiteral("SELECT operation, first, second, column_index, given FROM answers"
-                                       " WHERE player = ? AND correct = 0 AND mistake = ?"
-                                       " ORDER BY answered_at DESC LIMIT 1"));
-        example.addBindValue(player);
-        example.addBindValue(keys[i]);
-        if (!example.exec())
-            return false;
-        MistakeCount top = all[i];
-        if (example.next()) {
-            const QVariant column = example.value(3);
-            top.example = MistakeExample(example.value(0).toString().front(), example.value(1).toInt(),
-                                         example.value(2).toInt(), column.isNull() ? -1 : column.toInt(),
-                                         example.value(4).toInt());
-        }
-        report.topMistakes.push_back(top);
+        const AnswerRow& e = entry->second.example;
+        report.topMistakes.push_back(
+            {entry->first, entry->second.count,
+             MistakeExample(QChar(e.operation), e.first, e.second, e.column, e.given)});
     }
-    return true;
 }
 
-bool ReadMistakeBook(QSqlDatabase& db, const QString& player, PlayerReport& report)
+void FillMistakeBook(const PlayerTally& tally, PlayerReport& report)
 {
-    QSqlQuery query = Prepared(db,
-        "SELECT problem, answered_at, operation, first, second, column_index, expected, given, mistake"
-        " FROM answers WHERE player = ? AND correct = 0 ORDER BY answered_at DESC, id DESC", player);
-    if (!query.exec())
-        return false;
-    QHash<qint64, qsizetype> bookIndex; // problem -> its place in the book
-    while (query.next()) {
-        const qint64 problem = query.value(0).toLongLong();
-        auto found = bookIndex.constFind(problem);
-        if (found == bookIndex.cend()) {
-            if (report.mistakeBook.size() == kMistakeBookSize)
-                break; // the rest are older problems
-            found = bookIndex.insert(problem, report.mistakeBook.size());
-            const QString operation = query.value(2).toString();
-            report.mistakeBook.push_back({QDateTime::fromMSecsSinceEpoch(query.value(1).toLongLong()),
-                                          operation.isEmpty() ? QChar('+') : operation.front(),
-                                          query.value(3).toInt(), query.value(4).toInt(), {}});
-        }
-        // Rows come newest first: the oldest wrong answer of each column stays,
-        // and the answers end up oldest first.
-        const QVariant columnValue = query.value(5);
-        const WrongAnswer answer{columnValue.isNull() ? -1 : columnValue.toInt(), query.value(6).toInt(),
-                                 query.value(7).toInt(), MistakeOf(query.value(8).toString())};
-        QVector<WrongAnswer>& answers = report.mistakeBook[*found].answers;
-        auto sameColumn = std::find_if(answers.begin(), answers.end(),
-                                       [&](const WrongAnswer& a) { return a.column == answer.column; });
-        if (sameColumn != answers.end())
-            answers.erase(sameColumn);
-        answers.prepend(answer);
+    std::vector<size_t> wrong;
+    for (size_t i = 0; i < tally.problems.size(); ++i)
+        if (tally.problems[i].wrong > 0)
+            wrong.push_back(i);
+    // Newest first; of two at the same moment, the one set later.
+    const auto newer = [&](size_t a, size_t b) {
+        const qint64 at = tally.problems[a].lastWrongAt;
+        const qint64 bt = tally.problems[b].lastWrongAt;
+        return at != bt ? at > bt : a > b;
+    };
+    const size_t shown = std::min(wrong.size(), size_t(kMistakeBookSize));
+    std::partial_sort(wrong.begin(), wrong.begin() + qsizetype(shown), wrong.end(), newer);
+    for (size_t n = 0; n < shown; ++n) {
+        const ProblemSummary& p = tally.problems[wrong[n]];
+        WrongProblem entry;
+        entry.answeredAt = QDateTime::fromMSecsSinceEpoch(p.lastWrongAt);
+        entry.operation = QChar(p.operation);
+        entry.first = p.first;
+        entry.second = p.second;
+        entry.stepMode = p.stepMode;
+        entry.solved = p.solved;
+        for (int column = 0; column < 3; ++column)
+            if (p.rightColumns & (1u << column))
+                entry.rightColumns.push_back(column);
+        // Oldest first, as the child met them.
+        QVector<qsizetype> order(p.wrongAnswers.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return p.wrongAt[a] < p.wrongAt[b]; });
+        for (const qsizetype i : order)
+            entry.answers.push_back(p.wrongAnswers[i]);
+        report.mistakeBook.push_back(entry);
     }
-    return true;
 }
 
-bool ReadPlayer(QSqlDatabase& db, const QDate& today, PlayerReport& report)
+PlayerReport EmptyPage(const QString& player, int slot, bool inLedger)
 {
-    QVector<ProblemSummary> problems;
-    if (!ReadProblems(db, report.player, problems))
-        return false;
-    SumProblems(problems, today, report);
-    return ReadTopMistakes(db, report.player, report) && ReadMistakeBook(db, report.player, report);
+    PlayerReport page;
+    page.player = player;
+    page.slot = slot;
+    page.inLedger = inLedger;
+    return page;
 }
 
-QVector<PlayerReport> EmptyPages(const QStringList& players)
+QVector<PlayerReport> LedgerPages(const QStringList& players)
 {
     QVector<PlayerReport> pages;
-    for (const QString& player : players) {
-        PlayerReport page;
-        page.player = player;
-        pages.push_back(page);
-    }
+    for (qsizetype i = 0; i < players.size(); ++i)
+        pages.push_back(EmptyPage(players[i], int(i), true));
     return pages;
+}
+
+void MarkSharedNames(QVector<PlayerReport>& pages)
+{
+    QHash<QString, int> uses;
+    for (const PlayerReport& page : pages)
+        ++uses[page.player];
+    for (PlayerReport& page : pages)
+        page.sharedName = uses.value(page.player) > 1;
+}
+
+using PlayerKey = std::pair<int32_t, std::string>;
+
+// Reads every answer once, checked, into a tally for each player.
+bool ReadTallies(QSqlDatabase& db, std::map<PlayerKey, PlayerTally>& tallies, int& skipped)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT %1 FROM answers ORDER BY rowid")
+                        .arg(QString::fromStdString(AnswerColumnList()))))
+        return false;
+    PlayerTally* current = nullptr;
+    PlayerKey currentKey{-1, {}};
+    while (query.next()) {
+        const std::optional<AnswerRow> row = ReadAnswer(query);
+        if (!row) {
+            ++skipped;
+            continue;
+        }
+        // A player's answers come in long runs.
+        if (current == nullptr || currentKey.first != row->playerSlot || currentKey.second != row->player) {
+            currentKey = {row->playerSlot, row->player};
+            current = &tallies[currentKey];
+        }
+        Tally(*row, *current);
+    }
+    return query.lastError().type() == QSqlError::NoError;
 }
 
 } // namespace
@@ -260,38 +295,48 @@ QVector<PlayerReport> EmptyPages(const QStringList& players)
 ReportData LoadReportData(const QString& databasePath, const QStringList& ledgerPlayers, const QDateTime& now)
 {
     ReportData data;
-    data.players = EmptyPages(ledgerPlayers);
+    data.players = LedgerPages(ledgerPlayers);
+    MarkSharedNames(data.players);
     RecordConnection connection(databasePath, RecordConnection::Mode::ReadOnly);
     if (!connection.IsOpen()) {
         data.state = QFileInfo::exists(databasePath) ? ReportData::State::Unreadable : ReportData::State::NoRecord;
         return data;
     }
     QSqlDatabase& db = connection.Database();
-    QSqlQuery names(db);
-    names.setForwardOnly(true);
-    if (!names.exec(QStringLiteral("SELECT DISTINCT player FROM answers"))) {
+    const int version = RecordVersion(db);
+    std::map<PlayerKey, PlayerTally> tallies;
+    int skipped = 0;
+    if (version < 0 || !ReadTallies(db, tallies, skipped)) {
         data.state = ReportData::State::Unreadable;
         return data;
     }
-    QStringList recordOnly;
-    while (names.next()) {
-        const QString name = names.value(0).toString();
-        if (!ledgerPlayers.contains(name))
-            recordOnly.push_back(name);
+    data.newerFormat = version > kRecordSchemaVersion;
+    data.skippedRows = skipped;
+
+    // Pairs of line and name the ledger no longer has, by name.
+    QVector<PlayerReport> recordOnly;
+    for (const auto& [key, tally] : tallies) {
+        const QString name = QString::fromStdString(key.second);
+        if (key.first < ledgerPlayers.size() && ledgerPlayers[key.first] == name)
+            continue;
+        recordOnly.push_back(EmptyPage(name, key.first, false));
     }
-    recordOnly.sort();
-    for (PlayerReport& page : EmptyPages(recordOnly)) {
-        page.inLedger = false;
-        data.players.push_back(page);
-    }
+    std::stable_sort(recordOnly.begin(), recordOnly.end(), [](const PlayerReport& a, const PlayerReport& b) {
+        return a.player != b.player ? a.player < b.player : a.slot < b.slot;
+    });
+    data.players += recordOnly;
+    MarkSharedNames(data.players);
+
     const QDate today = now.date();
     for (PlayerReport& page : data.players) {
-        if (!ReadPlayer(db, today, page)) {
-            ReportData unreadable;
-            unreadable.state = ReportData::State::Unreadable;
-            unreadable.players = EmptyPages(ledgerPlayers);
-            return unreadable;
+        const auto found = tallies.find({page.slot, page.player.toStdString()});
+        if (found == tallies.end()) {
+            SumProblems(PlayerTally{}, today, page);
+            continue;
         }
+        SumProblems(found->second, today, page);
+        SumMistakes(found->second, page);
+        FillMistakeBook(found->second, page);
     }
     data.state = ReportData::State::Ready;
     return data;

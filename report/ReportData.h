@@ -47,12 +47,17 @@ struct WrongProblem {
     QChar operation;      // '+' or '-'
     int first = 0;
     int second = 0;
+    bool stepMode = false; // answered column by column
+    bool solved = false;   // finished in the end
+    QVector<int> rightColumns; // step by step: the columns answered right, lowest first
     QVector<WrongAnswer> answers; // oldest first, at most one a column
 };
 
 struct PlayerReport {
     QString player;
-    bool inLedger = true;  // false: a name found only in the record
+    int slot = 0;           // the line of Money.dat the answers were given on, 0 the first
+    bool inLedger = true;  // false: a name and line found only in the record
+    bool sharedName = false; // another page has the same name
     int problems = 0;       // problems answered at all
     int solved = 0;
     int rightFirstTime = 0;
@@ -61,8 +66,10 @@ struct PlayerReport {
     QVector<KindScore> kinds;        // most practised first
     QVector<MistakeCount> topMistakes; // at most three, most frequent first
     QVector<DayTime> timeTrend;      // days with solved problems, last 30 days
-    int problemsWithHintsOn = 0;     // solved problems while hints were on
-    int problemsWithHintShown = 0;   // of them, where the hint diagram showed
+    // The hint shows by itself when a column with a carry or a borrow takes a
+    // while: of the problems finished with hints on, those where it showed.
+    int problemsWithHintsOn = 0;
+    int problemsWithHintShown = 0;
     // Newest first, the newest kMistakeBookSize; a problem answered over
     // several columns has its oldest wrong answer for each column.
     QVector<WrongProblem> mistakeBook;
@@ -74,10 +81,14 @@ inline constexpr int kMistakeBookSize = 60;
 struct ReportData {
     enum class State { Ready, NoRecord, Unreadable };
     State state = State::NoRecord;
+    bool newerFormat = false; // written by a newer game: read as far as this one knows it
+    int skippedRows = 0;      // rows the game could not have written, left out of every figure
     QVector<PlayerReport> players; // the ledger's players first, in its order
 };
 
 // Reads the record at `databasePath` read-only. `ledgerPlayers` are the names
-// of Money.dat; names found only in the record follow them. `now` fixes
-// "today". Never throws: a missing or unreadable record gives empty pages.
+// of Money.dat in its order; a player is a line and its name, so two lines
+// of one name are two pages, and pairs found only in the record follow them.
+// `now` fixes "today". Never throws: a missing or unreadable record gives
+// empty pages.
 ReportData LoadReportData(const QString& databasePath, const QStringList& ledgerPlayers, const QDateTime& now);

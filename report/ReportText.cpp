@@ -5,7 +5,7 @@ QString ColumnName(int column)
     static const char* const names[] = {"个位", "十位", "百位", "千位"};
     if (column >= 0 && column < 4)
         return QString::fromUtf8(names[column]);
-    return QStringLiteral("第%1位").arg(column + 1);
+    return QStringLiteral("第%1位").arg(qint64(column) + 1);
 }
 
 QString ProblemText(QChar operation, int first, int second)

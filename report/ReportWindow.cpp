@@ -6,6 +6,7 @@
 #include "report/RecordCsv.h"
 #include "report/ReportPdf.h"
 #include "report/ReportStyle.h"
+#include "record/RecordSchema.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -22,6 +23,11 @@
 #include <algorithm>
 
 namespace {
+
+QString Sql(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
 
 QString StateText(ReportData::State state)
 {
@@ -46,9 +52,45 @@ QScrollArea* Scrolled(QWidget* page)
     return area;
 }
 
+// What the record itself says beside the figures: a newer format read as far
+// as this game knows it, and rows left out.
+QStringList RecordNotes(const ReportData& data)
+{
+    QStringList notes;
+    if (data.newerFormat)
+        notes << QString::fromUtf8("练习记录是新版本的游戏写的。这个版本只读它，不往里写，"
+                                   "所以这次做的题不会记下来；下面是这个版本能读懂的部分。");
+    if (data.skippedRows > 0)
+        notes << QString::fromUtf8("练习记录里有 %1 行不像是游戏写的（可能被别的程序改过或者损坏了），"
+                                   "没有算进下面的数字，也不会导出。")
+                     .arg(data.skippedRows);
+    return notes;
+}
+
+// A tab's name is short; the page's title gives the whole name.
+constexpr int kTabNameLength = 12;
+
 QString TabName(const PlayerReport& report)
 {
-    return report.inLedger ? report.player : QString::fromUtf8("%1（名单里已没有）").arg(report.player);
+    QString name = PlayerName(report);
+    if (name.size() > kTabNameLength)
+        name = name.left(kTabNameLength) + QString::fromUtf8("…");
+    if (report.sharedName)
+        name = QString::fromUtf8("%1（第 %2 个）").arg(name).arg(report.slot + 1);
+    return report.inLedger ? name : QString::fromUtf8("%1（名单里已没有）").arg(name);
+}
+
+// A file name from a player's name: no folder separators or characters
+// other systems refuse, no leading dot, not overlong.
+QString FileNamePart(const QString& name)
+{
+    QString part;
+    for (const QChar c : name)
+        part += (c.unicode() < 0x20 || QStringLiteral("/\\:*?\"<>|").contains(c)) ? QChar('_') : c;
+    part = part.trimmed();
+    while (part.startsWith('.'))
+        part.remove(0, 1);
+    return part.left(40);
 }
 
 } // namespace
@@ -72,11 +114,14 @@ ReportWindow::ReportWindow(const QString& databasePath, const QStringList& ledge
 
     playerTabs_ = new QTabWidget;
     playerTabs_->setFont(ReportFont(16, true));
+    playerTabs_->setElideMode(Qt::ElideNone);
+    playerTabs_->setUsesScrollButtons(true);
     for (const PlayerReport& report : data_.players) {
         auto* holder = new QWidget;
         new QVBoxLayout(holder);
         holder->layout()->setContentsMargins(0, 0, 0, 0);
-        playerTabs_->addTab(holder, TabName(report));
+        const int tab = playerTabs_->addTab(holder, TabName(report));
+        playerTabs_->setTabToolTip(tab, PlayerTitle(report));
     }
     layout->addWidget(playerTabs_, 1);
     connect(playerTabs_, &QTabWidget::currentChanged, this, [this](int index) { BuildPlayerTab(index); });
@@ -113,7 +158,7 @@ QWidget* ReportWindow::BuildHeader(const QString& recordTrouble)
     top->addWidget(pdf);
     layout->addLayout(top);
 
-    for (const QString& state : {StateText(data_.state), recordTrouble}) {
+    for (const QString& state : QStringList{StateText(data_.state), recordTrouble} + RecordNotes(data_)) {
         if (state.isEmpty())
             continue;
         QLabel* banner = TextLabel(state, 16, true);
@@ -121,9 +166,14 @@ QWidget* ReportWindow::BuildHeader(const QString& recordTrouble)
         layout->addWidget(banner);
     }
 
+    const QString movedAside = ReadOptionText(databasePath_, Sql(kMovedAsideOption));
+    if (!movedAside.isEmpty())
+        layout->addWidget(MovedAsideBanner(movedAside));
+
     leanSwitch_ = new QCheckBox(QString::fromUtf8("多练做错过的题"));
     leanSwitch_->setFont(ReportFont(15, true));
     leanSwitch_->setChecked(ReadLeanPractice(databasePath_));
+    leanSwitch_->setEnabled(!data_.newerFormat); // that record is only read
     connect(leanSwitch_, &QCheckBox::toggled, this, [this](bool on) { LeanSwitchToggled(on); });
     QLabel* leanWhy = TextLabel(QString::fromUtf8("打开后，出题时多出孩子最近常错的那几种题，做错的题隔两道会再出一次，再错就再出一次。"
                                                   "关着时和原来一样出题。"),
@@ -153,6 +203,30 @@ QWidget* ReportWindow::BuildHeader(const QString& recordTrouble)
     return header;
 }
 
+// Stays on every opening of the report until a parent says it was seen.
+QWidget* ReportWindow::MovedAsideBanner(const QString& fileName)
+{
+    auto* banner = new QWidget;
+    banner->setObjectName(QStringLiteral("MovedAside"));
+    banner->setStyleSheet(QStringLiteral("QWidget#MovedAside { background: #FFF1C9; border-radius: 6px; }"));
+    auto* row = new QHBoxLayout(banner);
+    row->setContentsMargins(8, 6, 8, 6);
+    row->addWidget(TextLabel(QString::fromUtf8("练习记录的文件坏过一次，旧文件已改名保存为 %1（在游戏的 Set 文件夹里），"
+                                               "新的记录从那以后开始，所以那以前做的题不在下面的数字里。")
+                                 .arg(fileName),
+                             15, true),
+                   1);
+    auto* seen = new QPushButton(QString::fromUtf8("知道了"));
+    connect(seen, &QPushButton::clicked, this, [this, banner] {
+        if (WriteOptionText(databasePath_, Sql(kMovedAsideOption), QStringLiteral("")))
+            banner->hide();
+        else
+            Say(QString::fromUtf8("没能记下“知道了”：练习记录现在写不进去。"), true);
+    });
+    row->addWidget(seen, 0, Qt::AlignVCenter);
+    return banner;
+}
+
 void ReportWindow::BuildPlayerTab(int index)
 {
     if (index < 0 || index >= data_.players.size())
@@ -164,9 +238,13 @@ void ReportWindow::BuildPlayerTab(int index)
     auto* pages = new QTabWidget;
     pages->setFont(ReportFont(15));
     pages->setDocumentMode(true);
-    pages->addTab(Scrolled(PlayerOverview(report)), QString::fromUtf8("练习情况"));
-    pages->addTab(Scrolled(MistakeBookPage(report)),
-                  QString::fromUtf8("错题本（%1）").arg(report.mistakeBookTotal));
+    if (data_.state == ReportData::State::Unreadable) {
+        pages->addTab(Scrolled(UnreadablePage(report)), QString::fromUtf8("练习情况"));
+    } else {
+        pages->addTab(Scrolled(PlayerOverview(report)), QString::fromUtf8("练习情况"));
+        pages->addTab(Scrolled(MistakeBookPage(report)),
+                      QString::fromUtf8("错题本（%1）").arg(report.mistakeBookTotal));
+    }
     holder->layout()->addWidget(pages);
 }
 
@@ -184,7 +262,9 @@ void ReportWindow::ChoosePdfFile()
     const int index = playerTabs_->currentIndex();
     if (index < 0)
         return;
-    const QString name = QString::fromUtf8("家长报告-%1.pdf").arg(data_.players[index].player);
+    const QString player = FileNamePart(PlayerName(data_.players[index]));
+    const QString name = player.isEmpty() ? QString::fromUtf8("家长报告.pdf")
+                                          : QString::fromUtf8("家长报告-%1.pdf").arg(player);
     const QString path = QFileDialog::getSaveFileName(this, QString::fromUtf8("存成 PDF"), QDir::home().filePath(name),
                                                       QString::fromUtf8("PDF 文件 (*.pdf)"));
     if (!path.isEmpty())

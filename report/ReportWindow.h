@@ -29,6 +29,7 @@ public:
 
 private:
     QWidget* BuildHeader(const QString& recordTrouble);
+    QWidget* MovedAsideBanner(const QString& fileName);
     void BuildPlayerTab(int index);
     void ChooseCsvFile();
     void ChoosePdfFile();

@@ -30,6 +30,12 @@ suanshu_install_fuzz
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 
+# The record's targets write and sync a database file for every input: in
+# memory that costs little, on a disk it slows them tenfold.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+  export TMPDIR=/dev/shm
+fi
+
 rows=()
 for name in "${targets[@]}"; do
   run=build-fuzz/runs/$name

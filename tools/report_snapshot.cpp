@@ -59,7 +59,7 @@ int main(int argc, char** argv)
         RecordFixture fixture(record);
         const QDateTime now = QDateTime::currentDateTime();
         WritePracticeHistory(fixture, {kLedger[0], 60, 15, 30, 3}, now);
-        WritePracticeHistory(fixture, {kLedger[3], 10, 8, 15, 4}, now);
+        WritePracticeHistory(fixture, {kLedger[3], 10, 8, 15, 4, 3}, now);
     }
 
     auto window = std::make_unique<ReportWindow>(record, kLedger);

@@ -7,7 +7,7 @@ SUANSHU_PACKAGES=(
   libopenal-dev libopenal1 libsndfile1-dev
   libgtest-dev libbenchmark-dev
   fonts-comic-neue fonts-noto-cjk fonts-liberation2 python3-fonttools
-  libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev
+  libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev qt6-translations-l10n
   desktop-file-utils appstream dpkg-dev file
 )
 

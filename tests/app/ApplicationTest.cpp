@@ -4,6 +4,9 @@
 #include "settings/TSetForm.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -32,6 +35,14 @@ TEST(Application, everyWindowShowsItsOwnTitleAlone)
     EXPECT_EQ(ShownTitle(setForm), QString::fromUtf8("设置"));
     EXPECT_EQ(ShownTitle(aboutForm), QString::fromUtf8("关于"));
     EXPECT_FALSE(QApplication::windowIcon().isNull());
+}
+
+TEST(Application, qtsOwnButtonsSpeakChinese)
+{
+    ASSERT_TRUE(SetUpApplication()) << "qt6-translations-l10n is not installed";
+    QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::Cancel | QMessageBox::Save);
+    EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), QString::fromUtf8("取消"));
+    EXPECT_NE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
 }
 
 } // namespace

@@ -241,6 +241,7 @@ protected:
             row.kind = "2位数-1位数";
             row.first = 40 + problem;
             row.second = 7;
+            row.expected = row.first - row.second;
             row.given = 1;
             row.mistake = Mistake::Other;
             record.Add(row);

@@ -141,12 +141,58 @@ TEST_F(PracticeRecordTest, olderFilesAreBroughtUpToTheCurrentVersionAndKeepTheir
         // Bringing a current file up again changes nothing.
         EXPECT_FALSE(MigrateRecord(peek.Db()).isValid());
         EXPECT_EQ(peek.Scalar("SELECT count(*) FROM answers"), "1");
-        // A file of a newer game is left at its version and still written.
+        // A file of a newer game is left at its version, read and never written.
         ASSERT_TRUE(peek.Exec("PRAGMA user_version = 5"));
     }
+    {
+        PracticeRecord record(Path());
+        EXPECT_TRUE(record.IsReadOnly());
+        EXPECT_FALSE(record.Trouble().empty());
+        EXPECT_FALSE(record.Add(SampleRow(2, true)));
+        EXPECT_FALSE(record.SetOption(kLeanPracticeOption, "1"));
+        EXPECT_EQ(record.RecentAnswers(2, "妈妈", 10).size(), 1u);
+    }
+    Peek peek(Path());
+    EXPECT_EQ(peek.Scalar("SELECT count(*) FROM answers"), "1");
+    EXPECT_EQ(peek.Scalar("PRAGMA user_version"), "5");
+}
+
+// Made by another program without the key's uniqueness, the options table
+// still holds one value a key: the switch turns off again.
+TEST_F(PracticeRecordTest, anOptionsTableWithoutItsKeyStillTurnsTheSwitchOff)
+{
+    {
+        Peek peek(Path());
+        ASSERT_TRUE(peek.Exec("CREATE TABLE options (key TEXT, value TEXT)"));
+        ASSERT_TRUE(peek.Exec("INSERT INTO options VALUES ('lean_practice', '1'), ('lean_practice', '1')"));
+    }
     PracticeRecord record(Path());
-    EXPECT_TRUE(record.Add(SampleRow(2, true)));
-    EXPECT_EQ(record.RecentAnswers(2, "妈妈", 10).size(), 2u);
+    EXPECT_TRUE(record.LeanPractice());
+    ASSERT_TRUE(record.SetOption(kLeanPracticeOption, "0"));
+    EXPECT_FALSE(record.LeanPractice());
+    ASSERT_TRUE(record.SetOption(kLeanPracticeOption, "1"));
+    EXPECT_TRUE(record.LeanPractice());
+    Peek peek(Path());
+    EXPECT_EQ(peek.Scalar("SELECT count(*) FROM options"), "1");
+}
+
+TEST_F(PracticeRecordTest, rowsTheGameCouldNotHaveWrittenAreNeverReadBack)
+{
+    {
+        PracticeRecord record(Path());
+        ASSERT_TRUE(record.Add(SampleRow(1, false)));
+        ASSERT_TRUE(record.Add(SampleRow(2, true)));
+    }
+    {
+        Peek peek(Path());
+        // A come-back of this problem would set a one-column problem with a four-digit answer.
+        ASSERT_TRUE(peek.Exec("UPDATE answers SET second = -1000 WHERE problem = 1"));
+    }
+    PracticeRecord record(Path());
+    const std::vector<AnswerRow> rows = record.RecentAnswers(2, "妈妈", 10);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].problem, 2);
+    EXPECT_EQ(record.SkippedRows(), 1);
 }
 
 TEST_F(PracticeRecordTest, aFileThatIsNoDatabaseIsMovedAsideWithItsBytesAndANewOneStarted)
@@ -161,6 +207,8 @@ TEST_F(PracticeRecordTest, aFileThatIsNoDatabaseIsMovedAsideWithItsBytesAndANewO
     const QStringList aside = SetFiles().filter("Practice.db.corrupt-");
     ASSERT_EQ(aside.size(), 1) << SetFiles().join(' ').toStdString();
     EXPECT_EQ(dir.ReadBytes("Set", aside.front().toStdString()), garbage);
+    // The new record keeps the word for the parents' report.
+    EXPECT_EQ(record.Option(kMovedAsideOption), aside.front().toStdString());
 }
 
 TEST_F(PracticeRecordTest, aFileFoundBrokenWhilePlayingIsMovedAsideAndTheAnswerKeptInANewOne)

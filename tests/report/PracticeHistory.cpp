@@ -35,6 +35,7 @@ public:
         const Kind& kind = kKinds[Between(0, int(std::size(kKinds)) - 1)];
         FixtureAnswer a;
         a.player = history_.player;
+        a.slot = history_.slot;
         a.problem = nextProblem_++;
         a.operation = kind.operation;
         a.kind = QString::fromUtf8(kind.name);

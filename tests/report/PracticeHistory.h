@@ -15,6 +15,7 @@ struct PracticeHistory {
     int problemsLow = 20;
     int problemsHigh = 40;
     unsigned seed = 1;
+    int slot = 0; // the player's line of Money.dat
 };
 
 void WritePracticeHistory(RecordFixture& record, const PracticeHistory& history, const QDateTime& now);

@@ -3,6 +3,7 @@
 #include "support/TempAppDir.h"
 
 #include <QFile>
+#include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ TEST(CsvField, quotesOnlyWhatNeedsQuoting)
         const char* field;
     } cases[] = {{"我", "我"}, {"a,b", "\"a,b\""}, {"say \"hi\"", "\"say \"\"hi\"\"\""}, {"two\nlines", "\"two\nlines\""}};
     for (const auto& c : cases)
-        EXPECT_EQ(CsvField(QString::fromUtf8(c.text)), QString::fromUtf8(c.field));
+        EXPECT_EQ(CsvField(c.text), c.field);
 }
 
 TEST_F(RecordCsvTest, everyAnswerIsALineOfUtf8WithAByteOrderMark)
@@ -51,11 +52,47 @@ TEST_F(RecordCsvTest, everyAnswerIsALineOfUtf8WithAByteOrderMark)
     ASSERT_EQ(bytes.substr(0, 3), "\xEF\xBB\xBF");
     const QStringList lines = QString::fromUtf8(bytes.substr(3)).split("\r\n");
     ASSERT_EQ(lines.size(), 5); // header, three answers, and the empty rest after the last line end
-    EXPECT_TRUE(lines[0].startsWith(QString::fromUtf8("玩家,时间,")));
-    EXPECT_EQ(lines[1], QString::fromUtf8("\"小明,二年级\",2026-03-09 09:59:57,1,-,2位数-1位数,52,7,否,是,整题,45,59,错,否,12.0,是,加减弄反了"));
-    EXPECT_TRUE(lines[2].contains(QString::fromUtf8(",45,45,对,是,15.0,是,")));
-    EXPECT_TRUE(lines[3].contains(QString::fromUtf8(",35,48,是,是,十位,8,7,错,否,5.0,否,忘了进位")));
+    EXPECT_TRUE(lines[0].startsWith(QString::fromUtf8("玩家,名单里第几个,时间,第几道题")));
+    EXPECT_TRUE(lines[0].contains(QString::fromUtf8("用时（秒；分步做时是这一位用的）")));
+    EXPECT_EQ(lines[1], QString::fromUtf8("\"小明,二年级\",1,2026-03-09 09:59:57,1,减,2位数-1位数,52,7,整题,是,"
+                                          "整题的得数,45,59,错,否,12.0,是,加减弄反了"));
+    EXPECT_TRUE(lines[2].contains(QString::fromUtf8(",1,减,2位数-1位数,52,7,整题,是,整题的得数,45,45,对,是,15.0,是,")));
+    // Another player, whose problems are numbered from 1 again.
+    EXPECT_TRUE(lines[3].startsWith(QString::fromUtf8("我,1,")));
+    EXPECT_TRUE(lines[3].contains(QString::fromUtf8(",1,加,2位数+2位数,35,48,分步（一位一位做）,是,十位,8,7,错,否,5.0,否,忘了进位")));
     EXPECT_TRUE(lines[4].isEmpty());
+}
+
+// Two players of one name, a name a spreadsheet would run as a formula, and
+// texts stored in number columns by another program: every line keeps its
+// columns, and a row the game could not have written is left out.
+TEST_F(RecordCsvTest, everyFieldIsWrittenSafelyWhateverTheRecordHolds)
+{
+    {
+        RecordFixture record(Path());
+        const QDateTime at(QDate(2026, 3, 9), QTime(10, 0));
+        record.Whole(QString::fromUtf8("我"), at, '+', 4, 1, QString::fromUtf8("1位数+1位数"), 3);
+        record.SetSlot(QString::fromUtf8("我"), 2);
+        record.Whole(QString::fromUtf8("我"), at.addSecs(10), '+', 4, 2, QString::fromUtf8("1位数+1位数"), 3);
+        record.Whole(QString::fromUtf8("=1+1\n"), at.addSecs(20), '+', 4, 3, QString::fromUtf8("1位数+1位数"), 3);
+        for (const char* given : {"4,1", "7\r\n3", "\""}) {
+            const qint64 problem = record.Whole(QString::fromUtf8("我"), at.addSecs(30), '+', 4, 4,
+                                                QString::fromUtf8("1位数+1位数"), 3);
+            QSqlQuery edit(record.Database());
+            edit.prepare(QStringLiteral("UPDATE answers SET given = ? WHERE problem = ?"));
+            edit.addBindValue(QString::fromUtf8(given));
+            edit.addBindValue(problem);
+            ASSERT_TRUE(edit.exec());
+        }
+    }
+    ASSERT_EQ(ExportRecordCsv(Path(), Csv()), CsvExport::Written);
+    const QStringList lines = QString::fromUtf8(dir.ReadBytes("", "record.csv").substr(3)).split("\r\n");
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_TRUE(lines[1].startsWith(QString::fromUtf8("我,1,")));
+    EXPECT_TRUE(lines[2].startsWith(QString::fromUtf8("我,3,")));
+    EXPECT_TRUE(lines[3].startsWith(QString::fromUtf8("\"'=1+1\n\",1,")));
+    for (int i = 1; i < 4; ++i)
+        EXPECT_EQ(lines[i].count(','), lines[0].count(',')) << i;
 }
 
 TEST_F(RecordCsvTest, saysWhyNothingWasWritten)

@@ -1,5 +1,7 @@
 #include "RecordFixture.h"
 
+#include "record/AnswerColumns.h"
+#include "record/RecordMigration.h"
 #include "record/RecordSchema.h"
 
 #include <QSqlError>
@@ -31,10 +33,8 @@ RecordFixture::RecordFixture(const QString& path) : name_(QStringLiteral("fixtur
     if (!db_.open())
         throw std::runtime_error("cannot open the fixture record");
     Exec(db_, QStringLiteral("PRAGMA journal_mode=WAL"));
-    Exec(db_, Sql(kCreateAnswers));
-    Exec(db_, Sql(kCreateAnswersIndex));
-    Exec(db_, Sql(kCreateOptions));
-    Exec(db_, QStringLiteral("PRAGMA user_version=%1").arg(kRecordSchemaVersion));
+    if (MigrateRecord(db_).isValid())
+        throw std::runtime_error("cannot make the fixture record");
 }
 
 RecordFixture::~RecordFixture()
@@ -47,11 +47,13 @@ RecordFixture::~RecordFixture()
 void RecordFixture::Add(const FixtureAnswer& a)
 {
     QSqlQuery query(db_);
-    query.prepare(QStringLiteral(
-        "INSERT INTO answers (player, player_slot, answered_at, problem, operation, kind, first, second,"
-        " step_mode, hints_on, column_index, expected, given, correct, solved, seconds, hint_shown, mistake)"
-        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    for (const QVariant& v : {QVariant(a.player), QVariant(a.slot), QVariant(a.at.toMSecsSinceEpoch()),
+    QStringList placeholders;
+    for (int i = 0; i < kAnswerColumnCount; ++i)
+        placeholders << QStringLiteral("?");
+    query.prepare(QStringLiteral("INSERT INTO answers (%1) VALUES (%2)")
+                      .arg(QString::fromStdString(AnswerColumnList()), placeholders.join(QStringLiteral(", "))));
+    const int slot = a.slot >= 0 ? a.slot : slots_.value(a.player, 0);
+    for (const QVariant& v : {QVariant(a.player), QVariant(slot), QVariant(a.at.toMSecsSinceEpoch()),
                               QVariant(a.problem), QVariant(QString(a.operation)), QVariant(a.kind),
                               QVariant(a.first), QVariant(a.second), QVariant(int(a.stepMode)),
                               QVariant(int(a.hintsOn)), a.column < 0 ? QVariant() : QVariant(a.column),
@@ -69,6 +71,7 @@ qint64 RecordFixture::Whole(const QString& player, const QDateTime& at, QChar op
 {
     FixtureAnswer a;
     a.player = player;
+    a.slot = -1;
     a.problem = nextProblem_++;
     a.operation = operation;
     a.kind = kind;

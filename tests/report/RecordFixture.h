@@ -2,6 +2,7 @@
 
 #include <QChar>
 #include <QDateTime>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QString>
 
@@ -9,7 +10,7 @@
 // tests, benchmark and snapshot tool.
 struct FixtureAnswer {
     QString player = QString::fromUtf8("我");
-    int slot = 0;
+    int slot = 0; // the line of Money.dat; -1 for the one SetSlot gave the player
     QDateTime at;
     qint64 problem = 0;
     QChar operation = '+';
@@ -35,6 +36,8 @@ public:
     RecordFixture& operator=(const RecordFixture&) = delete;
 
     void Add(const FixtureAnswer& answer);
+    // The line of Money.dat that Whole writes a player's answers on; 0 unless set.
+    void SetSlot(const QString& player, int slot) { slots_[player] = slot; }
     // A whole answer: wrong ones first (each with its mistake key), then the
     // right one that solves the problem. Returns the problem's number.
     qint64 Whole(const QString& player, const QDateTime& at, QChar operation, int first, int second,
@@ -42,10 +45,13 @@ public:
                  const QList<QPair<int, QString>>& wrong = {});
     // Many answers at once in one transaction.
     void Begin();
+    // For a test that changes what was written, as another program might.
+    QSqlDatabase& Database() { return db_; }
     void Commit();
 
 private:
     QString name_;
     QSqlDatabase db_;
     qint64 nextProblem_ = 1;
+    QHash<QString, int> slots_;
 };

@@ -256,6 +256,7 @@ TEST_F(ReportDataTest, everyLedgerPlayerHasAPageAndRecordOnlyNamesFollowThem)
         RecordFixture record(Path());
         WriteChildsWeek(record);
         record.Whole(QString::fromUtf8("小明"), DaysAgo(1), '+', 1, 1, kOneByOne, 3);
+        record.SetSlot(kBrother, 1);
         record.Whole(kBrother, DaysAgo(1), '+', 2, 2, kOneByOne, 3);
     }
     const ReportData data = Load();
@@ -331,4 +332,119 @@ TEST_F(ReportDataTest, aRecordLockedByAnotherProgramGivesEmptyPages)
     }
     QSqlDatabase::removeDatabase(QStringLiteral("holder"));
     EXPECT_EQ(Load().state, ReportData::State::Ready); // readable again once let go
+}
+
+TEST_F(ReportDataTest, twoLinesOfOneNameAreTwoPlayers)
+{
+    {
+        RecordFixture record(Path());
+        record.Whole(kMe, DaysAgo(1), '+', 1, 1, kOneByOne, 3);
+        record.Whole(kMe, DaysAgo(1), '+', 1, 2, kOneByOne, 3, false, {{4, "off_by_one"}});
+        record.SetSlot(kMe, 2);
+        record.Whole(kMe, DaysAgo(1), '+', 2, 2, kOneByOne, 3);
+    }
+    const ReportData data = Load({kMe, kBrother, kMe});
+    ASSERT_EQ(data.players.size(), 3);
+    const PlayerReport& first = data.players[0];
+    const PlayerReport& third = data.players[2];
+    EXPECT_EQ(first.slot, 0);
+    EXPECT_EQ(first.problems, 2);
+    EXPECT_EQ(first.wrongAnswers, 1);
+    EXPECT_EQ(third.slot, 2);
+    EXPECT_EQ(third.problems, 1);
+    EXPECT_EQ(third.wrongAnswers, 0);
+    EXPECT_TRUE(first.sharedName && third.sharedName);
+    EXPECT_FALSE(data.players[1].sharedName);
+}
+
+// Rows the game could not have written, each made from a good one by a
+// change another program might make: every one is left out and counted.
+TEST_F(ReportDataTest, rowsTheGameCouldNotHaveWrittenAreLeftOutAndCounted)
+{
+    const struct {
+        const char* what;
+        const char* change;
+    } cases[] = {
+        {"an operand below zero", "second = -1000"},
+        {"an operand of four digits", "first = 5000"},
+        {"a huge operand", "first = 9223372036854775807"},
+        {"a text in a number column", "given = '4,1'"},
+        {"a fraction in a number column", "given = 4.5"},
+        {"a whole answer that is not the sum", "expected = 8, given = 8"},
+        {"right but not the answer", "correct = 1, given = 9"},
+        {"a column beyond the problem", "step_mode = 1, column_index = 2"},
+        {"a whole answer with a column", "column_index = 0"},
+        {"an unknown operation", "operation = '*'"},
+        {"a negative time", "seconds = -1"},
+        {"a huge time", "seconds = 1e300"},
+        {"a date past the year 9999", "answered_at = 9223372036854775807"},
+        {"a flag of 2", "hints_on = 2"},
+        {"an empty kind", "kind = ''"},
+        {"a line of Money.dat below zero", "player_slot = -1"},
+        {"a right answer with a mistake", "mistake = 'forgot_carry'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* extra : {"", "-wal", "-shm"})
+            QFile::remove(Path() + extra);
+        {
+            RecordFixture record(Path());
+            record.Whole(kMe, DaysAgo(1), '+', 12, 5, kOneByOne, 8);
+            const qint64 changed = record.Whole(kMe, DaysAgo(1, 11), '+', 3, 4, kOneByOne, 8);
+            QSqlQuery edit(record.Database());
+            ASSERT_TRUE(edit.exec(QStringLiteral("UPDATE answers SET %1 WHERE problem = %2")
+                                      .arg(QString::fromUtf8(c.change))
+                                      .arg(changed)));
+        }
+        const ReportData data = Load();
+        EXPECT_EQ(data.state, ReportData::State::Ready);
+        EXPECT_EQ(data.skippedRows, 1);
+        EXPECT_EQ(data.players[0].problems, 1);
+        EXPECT_EQ(data.players[0].solved, 1);
+    }
+}
+
+TEST_F(ReportDataTest, aRecordOfANewerFormatIsReadAndSaidToBe)
+{
+    {
+        RecordFixture record(Path());
+        WriteChildsWeek(record);
+        QSqlQuery(record.Database()).exec(QStringLiteral("PRAGMA user_version = 99"));
+    }
+    const ReportData data = Load();
+    EXPECT_EQ(data.state, ReportData::State::Ready);
+    EXPECT_TRUE(data.newerFormat);
+    EXPECT_EQ(Page(data, kMe).problems, 5);
+}
+
+TEST_F(ReportDataTest, anUnfinishedProblemShowsOnlyTheColumnsAnsweredRight)
+{
+    {
+        RecordFixture record(Path());
+        FixtureAnswer a;
+        a.problem = 7;
+        a.first = 99;
+        a.second = 82;
+        a.stepMode = true;
+        a.at = DaysAgo(1);
+        a.column = 0;
+        a.expected = a.given = 11; // the ones, right
+        record.Add(a);
+        a.column = 1;
+        a.expected = 18;
+        a.given = 81; // the tens, wrong, and left there
+        a.mistake = "digits_swapped";
+        a.at = a.at.addSecs(5);
+        record.Add(a);
+    }
+    const PlayerReport me = Page(Load(), kMe);
+    ASSERT_EQ(me.mistakeBook.size(), 1);
+    const WrongProblem& p = me.mistakeBook[0];
+    EXPECT_FALSE(p.solved);
+    EXPECT_TRUE(p.stepMode);
+    EXPECT_EQ(p.rightColumns, QVector<int>{0});
+    ASSERT_EQ(p.answers.size(), 1);
+    EXPECT_EQ(p.answers[0].given, 81);
+    EXPECT_EQ(me.problems, 1);
+    EXPECT_EQ(me.solved, 0);
 }

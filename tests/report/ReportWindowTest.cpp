@@ -1,4 +1,5 @@
 #include "RecordFixture.h"
+#include "report/PracticeOptions.h"
 #include "report/ReportWindow.h"
 #include "support/TempAppDir.h"
 
@@ -120,4 +121,87 @@ TEST_F(ReportWindowTest, whatTheGameMetKeepingTheRecordIsShownAsItSaidIt)
     ReportWindow window(Path(), {kMe}, nullptr, trouble);
     const QList<QLabel*> labels = window.findChildren<QLabel*>();
     EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [&](const QLabel* l) { return l->text() == trouble; }));
+}
+
+// Every kind of both operations, with long names: each shows in full on
+// the page, and nothing reads "…".
+TEST_F(ReportWindowTest, everyKindIsShownInFullHoweverMany)
+{
+    QStringList kinds;
+    {
+        RecordFixture record(Path());
+        const QDateTime now = QDateTime::currentDateTime();
+        for (int i = 0; i < 20; ++i) {
+            const QChar operation = i % 2 == 0 ? '+' : '-';
+            kinds << QString::fromUtf8("%1位数%2%3位数（第 %4 种，名字很长很长）").arg(i % 3 + 1).arg(operation).arg(i % 2 + 1).arg(i);
+            record.Whole(kMe, now.addSecs(-60 * i), operation, 20 + i, 3, kinds.back(), 5, false,
+                         i % 4 == 0 ? QList<QPair<int, QString>>{{1, "other"}} : QList<QPair<int, QString>>{});
+        }
+    }
+    ReportWindow window(Path(), {kMe});
+    window.resize(1024, 768);
+    window.show();
+    QStringList shown;
+    for (const QLabel* label : window.PlayerTabs()->widget(0)->findChildren<QLabel*>()) {
+        shown << label->text();
+        EXPECT_FALSE(label->text().contains(QString::fromUtf8("…"))) << label->text().toStdString();
+    }
+    for (const QString& kind : kinds)
+        EXPECT_TRUE(shown.contains(kind)) << kind.toStdString();
+}
+
+TEST_F(ReportWindowTest, oddAndSharedNamesAreToldApartInTabsAndTitles)
+{
+    const QString empty = QStringLiteral(""); // not a null string, which SQL would store as NULL
+    const QString longName = QString(60, QChar(0x6C49)); // 60 × 汉
+    const QString emoji = QString::fromUtf8("小🐯");
+    {
+        RecordFixture record(Path());
+        const QDateTime now = QDateTime::currentDateTime();
+        for (int slot = 0; slot < 5; ++slot) {
+            const QString name = QStringList{empty, longName, emoji, kMe, kMe}[slot];
+            record.SetSlot(name, slot);
+            record.Whole(name, now.addSecs(-60 * slot), '+', 2, 3, QString::fromUtf8("1位数+1位数"), 5);
+        }
+    }
+    ReportWindow window(Path(), {empty, longName, emoji, kMe, kMe});
+    const QStringList tabs = TabTexts(window.PlayerTabs());
+    ASSERT_EQ(tabs.size(), 5);
+    EXPECT_EQ(tabs[0], QString::fromUtf8("没有名字的玩家"));
+    EXPECT_LT(tabs[1].size(), 20);
+    EXPECT_EQ(window.PlayerTabs()->tabToolTip(1), QString::fromUtf8("「%1」").arg(longName));
+    EXPECT_EQ(tabs[2], emoji);
+    EXPECT_NE(tabs[3], tabs[4]);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(window.Data().players[i].problems, 1) << i;
+
+    // A PDF of the page of the long name is written, its default file name kept short.
+    window.PlayerTabs()->setCurrentIndex(1);
+    const QString pdf = QString::fromStdString(dir.File("", "long.pdf"));
+    window.ExportPdfTo(pdf);
+    EXPECT_GT(QFile(pdf).size(), 0);
+}
+
+TEST_F(ReportWindowTest, aRecordMovedAsideIsSaidUntilAParentHasSeenIt)
+{
+    WriteRecord();
+    ASSERT_TRUE(WriteOptionText(Path(), QStringLiteral("moved_aside"), QStringLiteral("Practice.db.corrupt-1")));
+    const auto seenButton = [](const ReportWindow& window) -> QPushButton* {
+        for (QPushButton* button : window.findChildren<QPushButton*>())
+            if (button->text() == QString::fromUtf8("知道了"))
+                return button;
+        return nullptr;
+    };
+    {
+        ReportWindow window(Path(), {kMe});
+        ASSERT_NE(seenButton(window), nullptr);
+    }
+    {
+        ReportWindow window(Path(), {kMe}); // still there until seen
+        QPushButton* seen = seenButton(window);
+        ASSERT_NE(seen, nullptr);
+        seen->click();
+    }
+    ReportWindow window(Path(), {kMe});
+    EXPECT_EQ(seenButton(window), nullptr);
 }
