@@ -23,6 +23,7 @@ LICENCE = LICENCE_TAG + " GPL-3.0-or-later"
 
 SLASHES = (".cpp", ".h")
 HASHES = (".py", ".sh", ".cmake", ".txt")
+MANUAL_PAGES = (".6",)
 # Scripts without an extension, named by their path.
 HASH_SCRIPTS = ("check", "play", ".ci/run", "debian/rules")
 
@@ -48,6 +49,8 @@ def dep5_patterns(root):
 
 
 def comment_marker(name):
+    if name.endswith(MANUAL_PAGES):
+        return '.\\"'
     if name.endswith(SLASHES):
         return "//"
     if name.endswith(HASHES) or name in HASH_SCRIPTS:
