@@ -15,7 +15,7 @@ source tools/setup.sh
 suanshu_install
 
 out=$(realpath -m "${1:-build}")
-version=$(dpkg-parsechangelog -l debian/changelog.in -S Version)
+version=$(sed -n "1s/^[^ ]* (\([^)]*\)).*/\1/p" debian/changelog.in)
 work=$out/package
 tree=$work/suanshu-$version
 rm -rf "$work"

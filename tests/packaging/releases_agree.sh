@@ -7,9 +7,12 @@ source=$1
 metainfo=$2
 version=$3
 
-changelog=$(dpkg-parsechangelog -l "$source/debian/changelog.in" --all -S Version | sort -V)
+# The template's trailer names no maintainer yet, so it is read by its
+# heading lines: "suanshu (VERSION) DISTRIBUTION; urgency=...".
+headings=$(sed -n 's/^[a-z0-9][a-z0-9.+-]* (\([^)]*\)).*/\1/p' "$source/debian/changelog.in")
+changelog=$(echo "$headings" | sort -V)
 releases=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | sort -V)
-newest=$(dpkg-parsechangelog -l "$source/debian/changelog.in" -S Version)
+newest=$(echo "$headings" | head -n 1)
 status=0
 if [ "$changelog" != "$releases" ]; then
   echo "debian/changelog.in has releases: $(echo $changelog); the description has: $(echo $releases)"
