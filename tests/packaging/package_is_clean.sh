@@ -20,9 +20,19 @@ work=$out/package
 changes=$(ls "$work"/suanshu_*.changes)
 deb=$(ls "$work"/suanshu_*_"$(dpkg-architecture -qDEB_HOST_ARCH)".deb)
 
+# The maintainer is whoever builds the package. Without DEBEMAIL it is the
+# builder's account on this computer (tools/debian_files.sh), which may be
+# root or a host without a domain: that is the builder's to set, not a
+# fault of the package, so those tags alone are left out then.
+suppress=
+if [ -z "${DEBEMAIL:-}${EMAIL:-}" ]; then
+  echo "DEBEMAIL is not set: the maintainer's address is not checked"
+  suppress="--suppress-tags bogus-mail-host,bogus-mail-host-in-debian-changelog,root-in-contact"
+fi
 status=0
 echo "lintian --pedantic on $(basename "$changes"):"
-lintian --pedantic --display-info --fail-on error,warning "$changes" || status=1
+# shellcheck disable=SC2086
+lintian --pedantic --display-info --fail-on error,warning $suppress "$changes" || status=1
 
 dpkg-deb -c "$deb" | awk '{ print $6 }' | sed 's|^\./|/|' >"$work/files"
 for file in \
