@@ -32,6 +32,10 @@ else
 fi
 
 cd "$tree"
+# ccache writes the paths under its base folder as relative ones, and those
+# end up in the debug information: two builds would then differ by where
+# they were made.
+unset CCACHE_BASEDIR
 tools/debian_files.sh
 dpkg-buildpackage -us -uc -j"$(nproc 2>/dev/null || echo 2)" >"$work/build.log" 2>&1 || {
   tail -40 "$work/build.log"
