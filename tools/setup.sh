@@ -9,6 +9,7 @@ SUANSHU_PACKAGES=(
   fonts-comic-neue fonts-noto-cjk fonts-liberation2 python3-fonttools
   libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev qt6-translations-l10n
   desktop-file-utils appstream dpkg-dev file
+  debhelper fakeroot lintian reuse
 )
 
 suanshu_missing_packages() {

@@ -13,7 +13,7 @@ trap 'rm -rf "$work"' EXIT
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
 start_game() { # HOME of the player
   env -u XDG_DATA_HOME HOME="$1" QT_QPA_PLATFORM=offscreen ALSOFT_DRIVERS=null \
-    timeout 3 "$work/prefix/bin/suanshu" >/dev/null 2>&1 || true
+    timeout 3 "$work/prefix/games/suanshu" >/dev/null 2>&1 || true
 }
 fail() {
   echo "$*"
