@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Qorvane
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The turn loop and the player selector of the main window: the number pad,
 // submitting an answer with its reward or penalty and the reactions, the two
 // timers, switching players and the coin display.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Qorvane
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The animation step of one scene frame with the game's own characters:
 // every character moves on one frame (fill and copy of its cell).
 #include "animation/TAnimation.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Qorvane
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Problem engines: how long NewProblem takes for each kind, and one frame's
 // painting of the blackboard and the hint diagram.
 #include "algo/TAdd.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Qorvane
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One frame of the scene: compose the 800 x 600 picture with all its layers
 // and copy it to a screen-sized surface, as the window does every 150 ms; at
 // the scales the scene is drawn at on larger screens (the argument is the

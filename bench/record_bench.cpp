@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Qorvane
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The practice record: what keeping one answer costs, in a new record and in
 // one that already holds a year of daily practice.
 #include "mistakes/NameMistake.h"

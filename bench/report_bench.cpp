@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Qorvane
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parents' report over big records: a year of daily practice by one
 // child (about 18,000 answers), and several children over a year (about
 // 100,000): computing its figures, building and showing its window, and the

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Qorvane
+# SPDX-License-Identifier: GPL-3.0-or-later
 file(MAKE_DIRECTORY "${TARGET}/Set" "${TARGET}/Sound" "${TARGET}/Pictures")
 file(GLOB settings "${SOURCE}/Set/*")
 foreach(file IN LISTS settings)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Qorvane
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a fuzz target once on every file of the folders (or the files) named
 // on the command line, so that the kept inputs are checked by every build,
 // without libFuzzer. Fails when there is nothing to run.

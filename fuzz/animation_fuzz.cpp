@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Qorvane
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Animation.txt: the script read with a stand-in picture, then played for a
 // few seconds of ticks while the scene tracks and draws the characters.
 #include "FuzzSupport.h"

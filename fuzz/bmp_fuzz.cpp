@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Qorvane
+// SPDX-License-Identifier: GPL-3.0-or-later
 // BMP pictures as the game reads them (through Qt's BMP reader).
 #include "FuzzSupport.h"
 

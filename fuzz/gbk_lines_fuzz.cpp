@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Qorvane
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text files as GBK line lists: splitting, decoding and cutting names.
 #include "FuzzSupport.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Qorvane
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The kinds files (AddSet.Dat, DecSet.Dat and the offered lists) as the two
 // engines read them, and a problem drawn for each kind they accept.
 #include "FuzzSupport.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Qorvane
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The coin ledger Money.dat: reading, writing back, and coins added and taken.
 #include "FuzzSupport.h"
 

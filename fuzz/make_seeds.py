@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Qorvane
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the hand-made seed inputs of fuzz/corpus/ and copies the shipped
 data files beside them. Run from the project folder after a build (the BMP
 seed is the smallest rendered picture in build/Pictures). Inputs kept from

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Qorvane
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The strict and lenient number readers on any text.
 #include "FuzzSupport.h"
 

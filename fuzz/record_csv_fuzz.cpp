@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Qorvane
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The CSV export of a practice record as a damaged or hand-edited file can
 // hold it: whatever the record holds, every line has every column.
 #include "FuzzSupport.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Qorvane
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The practice record as a damaged or hand-edited file can hold it, read by
 // the game's record, the practice planner, the options switch and the
 // parents' report.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Qorvane
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings dialog loading its five files. The input holds them in the
 // order Basic.dat, AddItem.Dat, AddSet.Dat, DecItem.Dat, DecSet.Dat,
 // separated by the byte 0x1E; a file the input leaves out cannot be opened.

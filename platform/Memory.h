@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Qorvane
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The process's heap. At start large pictures come and go: a character sheet

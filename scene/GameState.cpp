@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Qorvane
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game-state half of TMainClass: settings, engine choice and the ledger.
 #include "scene/TMainClass.h"
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Qorvane
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the game as ./play does and runs every benchmark of bench/ (never
 # run by ctest). Arguments go to each benchmark, e.g. --benchmark_filter=Frame.
 set -euo pipefail

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Qorvane
+// SPDX-License-Identifier: GPL-3.0-or-later
 // board_snapshot OUTPUT_FOLDER
 // Paints sample problems with the real engines and saves the blackboard and
 // hint bitmaps as PNG: <name>.png as painted, and <name>_view.png laid over

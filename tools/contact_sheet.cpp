@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Qorvane
+// SPDX-License-Identifier: GPL-3.0-or-later
 // contact_sheet GAME_FOLDER OUT.png
 //
 // Lays out every frame of every action of every character of GAME_FOLDER's

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Qorvane
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes debian/control and debian/changelog from their .in files, naming as
 # maintainer the person who builds the package, as Debian's own tools do:
 # DEBFULLNAME (else NAME, else the account's full name) and DEBEMAIL (else

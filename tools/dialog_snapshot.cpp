@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Qorvane
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shows the settings or the about dialog in a real window, with the settings
 // files of the build folder, so that it can be looked at or captured:
 //

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Qorvane
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reference for the game's first painted frame and memory: an empty Qt
 // Widgets window, borderless and full screen like the game's, painted in one
 // colour so that tools/first_frame sees it appear.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Qorvane
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program and prints how many milliseconds pass before a pixel of
 // the screen stops being black: the first painted frame, read every
 // millisecond instead of by starting a screenshot program each time.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Qorvane
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the fuzz targets of fuzz/ one after another, each for the given time,
 # and prints a table: target, executions, executions per second, findings.
 # Usage: tools/fuzz.sh [-t SECONDS_PER_TARGET] [TARGET...]   (default 300 s, all)

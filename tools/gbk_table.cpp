@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Qorvane
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes platform/GbkTable.cpp: every two-byte GBK character as code page 936
 // has it (user-defined areas in private use), read off the system's converter.
 //

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Qorvane
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The game's own Han faces: Noto Sans CJK SC cut down to the characters that
 the game's texts use, so the window never maps the 20 MB system files for
 them. A character outside the cut (a player's name, say) still shows: the

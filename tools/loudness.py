@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Qorvane
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Loudness and peak measures for the game's clips, in numpy alone.
 
 - integrated(): EBU R128 / ITU-R BS.1770 integrated loudness in LUFS: K-weighting,

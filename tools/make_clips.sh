@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Qorvane
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the seven voice clips of the characters into data/Sound/ or the folder
 # given, with tools/synth_clips.py, then prints their measures. The clips are
 # kept in the project, so the game needs neither tool; run this again only to

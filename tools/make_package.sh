@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Qorvane
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up what is missing and makes the Debian package the Debian way
 # (dpkg-buildpackage with debian/), from a clean copy of the sources:
 #

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 Qorvane
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game's budget on a real (virtual) screen: time from launch to the first
 # painted scene, CPU while the game sits in play, and resident memory, each
 # beside an empty Qt Widgets window's (BUILD_DIR/tools/empty_window) on the

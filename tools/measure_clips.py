@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Qorvane
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Measures the game's voice clips and how the reactions of one answer overlap.
 
     /usr/bin/python3 tools/measure_clips.py SOUND_FOLDER [RIGHT_MIX.wav WRONG_MIX.wav]

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Qorvane
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the game's clips and the overlap of the reactions of one answer in
 # the real mixed output of the sound player (OpenAL Soft's wave backend).
 #

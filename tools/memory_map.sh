@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 Qorvane
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Where a running game's resident memory goes, from /proc/PID/smaps:
 #
 #   tools/memory_map.sh PID

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Qorvane
+// SPDX-License-Identifier: GPL-3.0-or-later
 // record_reactions GAME_FOLDER yes|no OUT.wav
 //
 // Plays the reactions of a right (yes) or a wrong (no) answer through the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Qorvane
+// SPDX-License-Identifier: GPL-3.0-or-later
 // render_art SOURCE.svg OUTPUT.bmp KEY MATTE [FACTOR]
 // KEY is a colour such as #FF00FF, or "none" for an opaque picture; FACTOR
 // (a whole number, 1 when left out) multiplies the source's size.

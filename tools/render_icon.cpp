@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Qorvane
+// SPDX-License-Identifier: GPL-3.0-or-later
 // render_icon SOURCE.svg OUTPUT.png SIZE
 // Renders the application icon as a square PNG with transparency, for menus.
 #include <QDir>

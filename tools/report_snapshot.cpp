@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Qorvane
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shows the parents' report in a real window so that it can be looked at:
 //
 //   report_snapshot OUT_DIR [Practice.db]

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 Qorvane
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Screenshots of the real game window on a virtual X display.
 #
 #   tools/screenshots.sh BUILD_DIR OUT_DIR [WIDTHxHEIGHT[@DESKTOP_FACTOR] ...]

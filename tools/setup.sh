@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Qorvane
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by ./play and ./check: installs what is missing, configures, builds.
 # Sourced, not run.
 

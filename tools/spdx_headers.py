@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Qorvane
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Gives every source file of the repository its copyright and licence lines.
 
   spdx_headers.py [--check]

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Qorvane
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Synthesises the seven voice clips of the characters into a folder.
 
     /usr/bin/python3 tools/synth_clips.py OUT_FOLDER

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Qorvane
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the four character sprite sheets (butterfly, old sheep, wolf, lamb).
 
 Each sheet is a grid of cells: one row per action, one column per frame, as

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Qorvane
+// SPDX-License-Identifier: GPL-3.0-or-later
 // animation_preview GAME_FOLDER OUT_FOLDER [--marks]
 //
 // Plays the game's characters over the scene pictures of GAME_FOLDER (a build

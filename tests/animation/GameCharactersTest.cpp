@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Qorvane
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's own Pictures/Animation.txt and sprite sheets, as the build lays
 // them out: they must load, fit the scene and time the reactions so that the
 // lamb's reaction ends them.

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Qorvane
+# SPDX-License-Identifier: GPL-3.0-or-later
 # installed_game_keeps_each_users_data.sh BUILD_DIR SOURCE_DIR
 # Installs the game into a prefix and starts it as two users with homes of
 # their own: each gets the shipped first contents at first start, keeps their

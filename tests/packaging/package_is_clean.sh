@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Qorvane
+# SPDX-License-Identifier: GPL-3.0-or-later
 # package_is_clean.sh SOURCE_DIR OUT_DIR APP_ID
 # Makes the Debian package as tools/make_package.sh does, runs lintian on the
 # binary and the source package, and checks the file list and the

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Qorvane
+# SPDX-License-Identifier: GPL-3.0-or-later
 # releases_agree.sh SOURCE_DIR METAINFO PROJECT_VERSION
 # The Debian changelog and the software-centre description list the same
 # releases, and the newest is the version the build calls itself.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Qorvane
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's own voice clips, as the build lays them out: short enough that
 // the reactions of one answer, half a second apart, do not talk over each
 // other; the resting clip, heard every few seconds, well below the voices;
