@@ -175,7 +175,26 @@ BoardLayout TEngineBase::Layout() const
     return BoardLayout(Blackboard.CanvasWidth(), ColumnCount);
 }
 
+template <typename Paint>
+void TEngineBase::PaintIfChanged(Bitmap& picture, Drawn& drawn, Paint paint)
+{
+    if (drawn.version == picture.Version() && drawn.state == stateNow_)
+        return;
+    paint();
+    drawn.state = stateNow_;
+    drawn.version = picture.Version();
+}
+
 void TEngineBase::DrawProblem()
+{
+    // Everything the board is drawn from, besides the picture's own size.
+    stateNow_.assign({Item.First, Item.Second, ColumnCount, CurrentColumn, Solved, HintOn, MultiStepOn});
+    stateNow_.insert(stateNow_.end(), Item.Carries.begin(), Item.Carries.end());
+    stateNow_.insert(stateNow_.end(), Item.Digits.begin(), Item.Digits.end());
+    PaintIfChanged(Blackboard, boardDrawn_, [this] { PaintProblem(); });
+}
+
+void TEngineBase::PaintProblem()
 {
     Blackboard.SetBrushColor(kBoardGrey);
     Blackboard.SetPenColor(kBoardGrey);
@@ -271,19 +290,31 @@ void TEngineBase::DrawQuestionMarks()
 
 void TEngineBase::DrawHint()
 {
+    if (!HintDue()) {
+        stateNow_.assign({0});
+        PaintIfChanged(HintBitmap, hintDrawn_, [this] { PaintHint(nullptr); });
+        return;
+    }
+    const HintSplit split = HintNumbers();
+    stateNow_.assign({1, split.top, split.left, split.right});
+    PaintIfChanged(HintBitmap, hintDrawn_, [&] { PaintHint(&split); });
+}
+
+// The card's ground, and the diagram when `split` is given.
+void TEngineBase::PaintHint(const HintSplit* split)
+{
     HintBitmap.SetBrushColor(kBoardGrey);
     HintBitmap.SetPenColor(kBoardGrey);
     HintBitmap.FillRect(0, 0, HintBitmap.CanvasWidth(), HintBitmap.CanvasHeight());
-    if (!HintDue())
+    if (split == nullptr)
         return;
-    const HintSplit split = HintNumbers();
     HintBitmap.SetFontSize(kHintPoints);
     HintBitmap.SetFontColor(kBlue);
     // A step of one and a half font sizes between the diagram's rows.
     const int32_t step = kHintPoints + kHintPoints / 2;
-    HintBitmap.TextOut(step - step / 4, 0, std::to_string(split.top));
+    HintBitmap.TextOut(step - step / 4, 0, std::to_string(split->top));
     HintBitmap.TextOut(0, step, "↙");
     HintBitmap.TextOut(step, step, "↘");
-    HintBitmap.TextOut(0, 2 * step, std::to_string(split.left));
-    HintBitmap.TextOut(step + step / 2, 2 * step, std::to_string(split.right));
+    HintBitmap.TextOut(0, 2 * step, std::to_string(split->left));
+    HintBitmap.TextOut(step + step / 2, 2 * step, std::to_string(split->right));
 }

@@ -44,6 +44,8 @@ public:
     // index; a pair this engine would not draw for the kind gives a newly
     // drawn problem of it instead.
     void ReplayProblem(size_t kind, int32_t first, int32_t second);
+    // Both paint only when what they show has changed, or their picture was
+    // drawn on since: the scene asks for them every frame.
     void DrawProblem() override;
     // The current column is one the diagram explains and the child has made
     // no progress for 5000 ms.
@@ -140,6 +142,17 @@ protected:
     bool MultiStepOn = false;
 
 private:
+    // What a picture last showed, drawn from `state`; `version` is the
+    // picture's when that drawing was done.
+    struct Drawn {
+        std::vector<int32_t> state;
+        uint64_t version = 0;
+    };
+    // Paints `picture` with `paint` unless it still shows what stateNow_ holds.
+    template <typename Paint>
+    void PaintIfChanged(Bitmap& picture, Drawn& drawn, Paint paint);
+    void PaintProblem();
+    void PaintHint(const HintSplit* split);
     void DrawNumberRow(int32_t number, int32_t y);
     void DrawColumnFrame();
     SecondRule RuleFor(const ProblemKind& kind) const;
@@ -148,4 +161,7 @@ private:
     Notation notation_;
     ProblemKind currentKind_{0, 0};
     Judgement judged_;
+    Drawn boardDrawn_;
+    Drawn hintDrawn_;
+    std::vector<int32_t> stateNow_; // kept between frames, so a frame allocates nothing
 };

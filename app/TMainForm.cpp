@@ -5,6 +5,7 @@
 #include "animation/TAnimation.h"
 #include "app/MainLayout.h"
 #include "app/ParentReport.h"
+#include "app/ScenePainting.h"
 #include "app/UiPictures.h"
 #include "common/TAlgo.h"
 #include "platform/AppError.h"
@@ -393,21 +394,20 @@ void TMainForm::paintEvent(QPaintEvent* event)
     // The window paints its own black ground, and only around the scene.
     QPainter painter(this);
     QRegion ground = event->region();
-    if (frame_ != nullptr)
-        ground -= WindowRectOf(PixelRect{0, 0, frame_->Width(), frame_->Height()}).adjusted(1, 1, -1, -1);
+    const bool scene = sceneShown_ && gameState_ != nullptr;
+    if (scene)
+        ground -= WindowRectOf(PixelRect{0, 0, gameState_->SceneWidth(), gameState_->SceneHeight()})
+                      .adjusted(1, 1, -1, -1);
     for (const QRect& rect : ground)
         painter.fillRect(rect, Qt::black);
-    if (frame_ == nullptr)
-        return;
-    const qreal ratio = devicePixelRatioF();
-    painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-    frame_->PaintOn(painter, frameOrigin_.x(), frameOrigin_.y());
+    if (scene)
+        PaintScene(painter, event->region(), *gameState_, frameOrigin_);
 }
 
-void TMainForm::ShowFrame(const Bitmap& frame, int originX, int originY, const std::vector<PixelRect>& changed)
+void TMainForm::ShowFrame(int originX, int originY, const std::vector<PixelRect>& changed)
 {
-    frame_ = &frame;
-    // The origin in the window's device pixels, where the frame's own are.
+    sceneShown_ = true;
+    // The origin in the window's device pixels, where the scene's own are.
     const double pixelScale = fill_ * devicePixelRatioF();
     frameOrigin_ = QPoint(ToPixels(originX, pixelScale), ToPixels(originY, pixelScale));
     QRegion region;

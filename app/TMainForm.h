@@ -74,7 +74,7 @@ private:
     std::string SaveLedgerAndShowCoins();
     static std::string CoinLossMessage(const std::string& reason);
     void ReactionStep(CharacterId character, ActionKind action);
-    void ShowFrame(const Bitmap& frame, int originX, int originY, const std::vector<PixelRect>& changed) override;
+    void ShowFrame(int originX, int originY, const std::vector<PixelRect>& changed) override;
     QRect WindowRectOf(const PixelRect& pixels) const;
     void BuildAnswerPanel();
     void BuildPlayerControls();
@@ -122,8 +122,8 @@ private:
 
     std::unique_ptr<PracticeSession> practice_; // outlives the game state, which uses it
     std::unique_ptr<TMainClass> gameState_;
-    const Bitmap* frame_ = nullptr; // the game state's back buffer, painted at the origin
-    QPoint frameOrigin_; // in device pixels
+    bool sceneShown_ = false; // a frame has been shown
+    QPoint frameOrigin_; // where the scene stands, in device pixels
     bool shown_ = false;
     bool coinLossSaid_ = false; // the coins not being kept has been said
 };

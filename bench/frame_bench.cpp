@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Qorvane
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One frame of the scene: compose the 800 x 600 picture with all its layers
-// and copy it to a screen-sized surface, as the window does every 150 ms; at
+// straight into a screen-sized surface, as the window does every 150 ms; at
 // the scales the scene is drawn at on larger screens (the argument is the
 // scale in hundredths: 281 is a 3840 x 2160 screen at desktop factor 2).
 #include "common/AppDir.h"
 #include "common/TAlgo.h"
 #include "platform/PixelScale.h"
+#include "platform/Ticks.h"
 #include "scene/TMainClass.h"
 
 #include <QApplication>
@@ -17,42 +18,53 @@
 
 namespace {
 
-class ScreenCopy : public FrameSink {
+// The window's part: draws the changed parts of the scene into the screen.
+class Screen : public FrameSink {
 public:
-    explicit ScreenCopy(double scale) : screen_(ToPixels(1024, scale), ToPixels(768, scale)), scale_(scale) {}
-    void ShowFrame(const Bitmap& frame, int x, int y, const std::vector<PixelRect>& changed) override
+    explicit Screen(double scale) : pixels_(ToPixels(1024, scale), ToPixels(768, scale)), scale_(scale) {}
+    void ShowFrame(int x, int y, const std::vector<PixelRect>& changed) override
     {
-        const int left = ToPixels(x, scale_);
-        const int top = ToPixels(y, scale_);
         for (const PixelRect& r : changed)
-            screen_.CopyRect(left + r.left, top + r.top, frame, r.left, r.top, r.width, r.height);
+            Draw(x, y, r);
     }
+    void Draw(int x, int y, const PixelRect& area)
+    {
+        if (scene_ != nullptr)
+            scene_->DrawScene(pixels_, area, ToPixels(x, scale_), ToPixels(y, scale_));
+    }
+    TMainClass* scene_ = nullptr;
 
 private:
-    Bitmap screen_;
+    Bitmap pixels_;
     double scale_;
 };
 
 const WindowGeometry kScreen{1024, 768, {293, 663, 665, 105}, {10, 10, 129, 195}, {0, 605, 219, 163}};
 
-// `whole`: compose every pixel of the scene and copy it all, as without
+// `whole`: compose every pixel of the scene into the screen, as without
 // change tracking; otherwise a frame as the game renders it.
 void RenderFrame(benchmark::State& state, bool hintBlending, bool whole)
 {
     const double scale = double(state.range(0)) / 100;
-    ScreenCopy screen(scale);
+    Screen screen(scale);
     WindowGeometry geometry = kScreen;
     geometry.pixelScale = scale;
     TMainClass game(geometry, screen);
+    screen.scene_ = &game;
     if (game.CurrentEngine != nullptr)
         game.CurrentEngine->NewProblem();
-    const std::vector<PixelRect> everything{{0, 0, game.BackBuffer().Width(), game.BackBuffer().Height()}};
+    const PixelRect everything{0, 0, game.SceneWidth(), game.SceneHeight()};
+    // The clock moves 150 ms a frame, as in play: characters step, the
+    // butterfly flies.
+    uint32_t now = 1000;
     for (auto _ : state) {
+        now += 150;
+        Ticks::FreezeForTest(now);
         if (hintBlending)
             game.SetHintOpacity(50); // the frame fades it to 30: both layers blend
         if (whole) {
-            game.ComposeScene();
-            screen.ShowFrame(game.BackBuffer(), game.OriginX, game.OriginY, everything);
+            game.BuildSceneList();
+            screen.Draw(game.OriginX, game.OriginY, everything);
         } else {
             game.RenderFrame();
         }
@@ -69,7 +81,7 @@ void BM_FrameWithHintBlending(benchmark::State& state) { RenderFrame(state, true
 void BM_BuildScene(benchmark::State& state)
 {
     const double scale = double(state.range(0)) / 100;
-    ScreenCopy screen(scale);
+    Screen screen(scale);
     WindowGeometry geometry = kScreen;
     geometry.pixelScale = scale;
     double heldMb = 0;
@@ -77,7 +89,7 @@ void BM_BuildScene(benchmark::State& state)
         const size_t before = mallinfo2().uordblks;
         TMainClass game(geometry, screen);
         heldMb = double(mallinfo2().uordblks - before) / (1024 * 1024);
-        benchmark::DoNotOptimize(game.BackBuffer().Width());
+        benchmark::DoNotOptimize(game.SceneWidth());
     }
     state.counters["heap_MB"] = heldMb; // what the scene keeps, pictures and buffers
 }

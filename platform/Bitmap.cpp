@@ -86,6 +86,12 @@ Bitmap Bitmap::Decode(const std::string& bytes)
     return Read(buffer);
 }
 
+Bitmap Bitmap::Over(unsigned char* pixels, int width, int height, qsizetype bytesPerLine)
+{
+    // The only QImage over these pixels, so writing never makes a copy.
+    return Bitmap(QImage(pixels, width, height, bytesPerLine, QImage::Format_RGB32));
+}
+
 Bitmap Bitmap::Read(QIODevice& device)
 {
     QImageReader reader(&device, "BMP");

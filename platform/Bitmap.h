@@ -52,6 +52,10 @@ public:
     static Bitmap Load(const std::string& path);
     // The same for a BMP file's bytes in memory.
     static Bitmap Decode(const std::string& bytes);
+    // A picture over 32-bit pixels that belong to someone else (the image a
+    // window is painted into); they must outlive it. Drawing on it changes
+    // them in place.
+    static Bitmap Over(unsigned char* pixels, int width, int height, qsizetype bytesPerLine);
 
     // A copy of width x height pixels, smoothly scaled. A keyed picture's
     // transparent colour never mixes into its edges: a pixel that was mostly

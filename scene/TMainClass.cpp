@@ -31,7 +31,6 @@ TMainClass::TMainClass(const WindowGeometry& window, FrameSink& sink, PracticeSe
     background_ = RunLengthBitmap(LoadPictureAt(DataPath("Pictures", "Back.bmp"), scale_, false));
     sceneWidth_ = background_.Width();
     sceneHeight_ = background_.Height();
-    backBuffer_.SetSize(sceneWidth_, sceneHeight_);
     const SceneOrigin origin =
         ComputeSceneOrigin(window, ToUnits(sceneWidth_, scale_), ToUnits(sceneHeight_, scale_));
     OriginX = origin.x;
@@ -85,57 +84,28 @@ void TMainClass::MakeSurfaceLayer(Layer& layer, int width, int height, int x, in
 void TMainClass::RenderFrame()
 {
     BuildSceneList();
-    const std::vector<PixelRect>& changed = changes_.Collect();
-    for (const PixelRect& area : changed)
-        DrawScene(backBuffer_, area);
-    sink_.ShowFrame(backBuffer_, OriginX, OriginY, changed);
+    sink_.ShowFrame(OriginX, OriginY, changes_.Collect());
 }
 
-void TMainClass::ComposeScene()
+void TMainClass::DrawScene(Bitmap& target, const PixelRect& area, int targetX, int targetY)
 {
-    BuildSceneList();
-    changes_.Collect();
-    DrawScene(backBuffer_, PixelRect{0, 0, sceneWidth_, sceneHeight_});
-}
-
-void TMainClass::DrawScene(Bitmap& target, const PixelRect& area)
-{
-    background_.CopyRectTo(target, area.left, area.top, area.left, area.top, area.width, area.height);
+    background_.CopyRectTo(target, area.left + targetX, area.top + targetY, area.left, area.top, area.width,
+                           area.height);
+    const PixelRect clip{area.left + targetX, area.top + targetY, area.width, area.height};
     for (const SceneItem* item : sceneList_)
-        DrawItem(target, *item, area);
+        DrawItem(target, *item, clip, targetX, targetY);
 }
 
-void TMainClass::DrawItem(Bitmap& target, const SceneItem& item, const PixelRect& area)
+void TMainClass::DrawItem(Bitmap& target, const SceneItem& item, const PixelRect& clip, int targetX, int targetY)
 {
     if (item.Graphic == nullptr || item.Opacity == 0)
         return;
-    const Bitmap& graphic = *item.Graphic;
-    const int x = ToPixels(item.X + item.OffsetX, scale_);
-    const int y = ToPixels(item.Y + item.OffsetY, scale_);
-    const int left = std::max(x, area.left);
-    const int top = std::max(y, area.top);
-    const int right = std::min(x + graphic.Width(), area.left + area.width);
-    const int bottom = std::min(y + graphic.Height(), area.top + area.height);
-    if (left >= right || top >= bottom)
-        return;
-    if (item.Opacity == -1 || item.Opacity == 100) {
-        target.DrawTransparent(graphic, x, y, area);
-        return;
-    }
-    // A fading layer is mixed with what lies beneath it, in a scratch copy.
-    Bitmap& scratch = ScratchFor(graphic);
-    scratch.CopyRect(0, 0, target, x, y, graphic.Width(), graphic.Height());
-    BlendBitmap(scratch, graphic, 0, 0, uint16_t(item.Opacity));
-    target.CopyRect(left, top, scratch, left - x, top - y, right - left, bottom - top);
-}
-
-Bitmap& TMainClass::ScratchFor(const Bitmap& graphic)
-{
-    for (Bitmap& scratch : blendScratch_)
-        if (scratch.Width() == graphic.Width() && scratch.Height() == graphic.Height())
-            return scratch;
-    blendScratch_.emplace_back(graphic.Width(), graphic.Height());
-    return blendScratch_.back();
+    const int x = ToPixels(item.X + item.OffsetX, scale_) + targetX;
+    const int y = ToPixels(item.Y + item.OffsetY, scale_) + targetY;
+    if (item.Opacity == -1 || item.Opacity == 100)
+        target.DrawTransparent(*item.Graphic, x, y, clip);
+    else // a fading layer is mixed with what lies beneath it
+        BlendBitmap(target, *item.Graphic, x, y, uint16_t(item.Opacity), clip);
 }
 
 void TMainClass::BuildSceneList()

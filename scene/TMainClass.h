@@ -19,14 +19,15 @@
 class TAnimation;
 class TSound;
 
-// Where a composed frame goes: the main window paints it at the origin.
+// Where the scene is shown: the main window, which draws the changed parts
+// with TMainClass::DrawScene straight into what it puts on the screen.
 class FrameSink {
 public:
     virtual ~FrameSink() = default;
-    // The origin is in layout units; the frame and `changed`, the parts of it
-    // that differ from the frame shown before, are in its own pixels
+    // The origin is in layout units; `changed`, the parts of the scene that
+    // differ from what was shown before, is in the scene's pixels
     // (WindowGeometry::pixelScale to a unit).
-    virtual void ShowFrame(const Bitmap& frame, int originX, int originY, const std::vector<PixelRect>& changed) = 0;
+    virtual void ShowFrame(int originX, int originY, const std::vector<PixelRect>& changed) = 0;
 };
 
 // The scene and the game state: the layered picture behind the window's
@@ -44,16 +45,17 @@ public:
     TMainClass(const TMainClass&) = delete;
     TMainClass& operator=(const TMainClass&) = delete;
 
-    // Scene. A frame composes again only the parts that changed; the back
-    // buffer always holds the whole scene.
+    // Scene. A frame moves the layers on and tells the sink which parts
+    // changed; the sink has them drawn when it shows them.
     void RenderFrame();
-    void ComposeScene();
-    // Draws the background and the current layers within `area` into `target`.
-    void DrawScene(Bitmap& target, const PixelRect& area);
+    // Draws the background and the current layers within `area` (scene
+    // pixels) into `target`, the scene's top-left corner at (targetX, targetY).
+    void DrawScene(Bitmap& target, const PixelRect& area, int targetX = 0, int targetY = 0);
     void BuildSceneList();
     void PaintProblem();
     void PaintHint();
-    const Bitmap& BackBuffer() const { return backBuffer_; }
+    int SceneWidth() const { return sceneWidth_; }   // in pixels
+    int SceneHeight() const { return sceneHeight_; }
     int OriginX = 0;
     int OriginY = 0;
     int HintOpacity() const;
@@ -108,8 +110,7 @@ private:
     void LoadLayer(Layer& layer, const char* file, int x, int y, int z);
     void MakeSurfaceLayer(Layer& layer, int width, int height, int x, int y, int z);
     void FadeHint();
-    void DrawItem(Bitmap& target, const SceneItem& item, const PixelRect& area);
-    Bitmap& ScratchFor(const Bitmap& graphic);
+    void DrawItem(Bitmap& target, const SceneItem& item, const PixelRect& clip, int targetX, int targetY);
     PlayerRecord& CurrentPlayer();
     const PlayerRecord& CurrentPlayer() const;
     size_t CurrentPlayerSlot() const;
@@ -121,7 +122,6 @@ private:
     int sceneHeight_ = 0;
 
     // Members are released in the reverse of this order.
-    Bitmap backBuffer_;
     RunLengthBitmap background_; // composed from often, and mostly flat colour
     Layer blackboard_;
     Layer problem_;     // BoardSurface, painted by the current engine
@@ -133,7 +133,6 @@ private:
     Layer hintDiagram_; // HintSurface, painted by the current engine
     std::vector<std::unique_ptr<TEngineBase>> engines_; // 0 addition, 1 subtraction
     std::vector<SceneItem*> sceneList_;
-    std::vector<Bitmap> blendScratch_; // reused between frames, one per size
     SceneChanges changes_;
     std::unique_ptr<TSound> sound_;
     std::unique_ptr<TAnimation> animation_;

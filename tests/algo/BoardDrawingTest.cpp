@@ -369,3 +369,28 @@ TEST_F(BoardDrawing, hintDiagramSplitsTheLowerDigit)
         EXPECT_GT(CountColour(hint_, 30, 30, 60, 60, kBlue), 10);
     }
 }
+
+// The scene asks for the board every frame; it is painted again only when the
+// problem moved on, or when something else (the other engine, which shares
+// the board) drew on it in between.
+TEST_F(BoardDrawing, theBoardIsPaintedAgainOnlyWhenItWouldLookDifferent)
+{
+    auto add = MakeAdd();
+    auto dec = MakeDec();
+    add->StartProblem(95, 17);
+    add->DrawProblem();
+    const Bitmap sum = board_;
+    const uint64_t drawn = board_.Version();
+    add->DrawProblem();
+    EXPECT_EQ(board_.Version(), drawn);
+
+    dec->StartProblem(64, 28);
+    dec->DrawProblem();
+    ASSERT_FALSE(board_.SamePixels(sum));
+    add->DrawProblem();
+    EXPECT_TRUE(board_.SamePixels(sum));
+
+    AnswerInOrder(*add, {12});
+    add->DrawProblem();
+    EXPECT_FALSE(board_.SamePixels(sum));
+}

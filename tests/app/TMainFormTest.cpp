@@ -22,6 +22,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPainter>
+#include <QPicture>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
@@ -634,4 +635,44 @@ TEST_F(MainFormTest, theReportButtonOpensTheReportForTheLedgersPlayers)
     QTest::mouseClick(Control("SpeedButton3"), Qt::LeftButton);
     EXPECT_TRUE(errors.empty());
     EXPECT_EQ(tabs, (QStringList{"我", "弟弟", "爸爸", "姐姐"}));
+}
+
+// The window composes the scene straight into the image it paints into, or,
+// painting into anything else (a recording here), through a picture of each
+// part; either way, and wherever the window lands, the scene shows as composed.
+TEST_F(MainFormTest, theWindowPaintsTheSceneAsComposedIntoAnImageOrElsewhere)
+{
+    Settings(true, "1位数+1位数");
+    Start();
+    TMainClass& scene = *form->GameState();
+    form->resize(1024, 768);
+    const int width = scene.SceneWidth();
+    const int height = scene.SceneHeight();
+    Bitmap whole(width, height);
+    scene.DrawScene(whole, PixelRect{0, 0, width, height});
+    const QPoint offset(7, 5);
+    const QSize size = form->size() + QSize(offset.x(), offset.y());
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::green);
+    form->render(&image, offset, QRegion(), QWidget::DrawWindowBackground);
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::green);
+    form->render(&pixmap, offset, QRegion(), QWidget::DrawWindowBackground);
+    QPicture recording;
+    form->render(&recording, offset, QRegion(), QWidget::DrawWindowBackground);
+    QImage played(size, QImage::Format_RGB32);
+    played.fill(Qt::green);
+    QPainter(&played).drawPicture(0, 0, recording);
+    const QPoint origin = offset + QPoint(scene.OriginX, scene.OriginY);
+    for (const auto& [name, shot] : {std::pair{"image", image}, {"pixmap", pixmap.toImage()}, {"recording", played}}) {
+        int wrong = 0;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const Rgb want = whole.Pixel(x, y);
+                const QRgb got = shot.pixel(origin + QPoint(x, y));
+                wrong += got != qRgb(want.r, want.g, want.b);
+            }
+        EXPECT_EQ(wrong, 0) << name;
+        EXPECT_EQ(shot.pixel(offset + QPoint(1, 1)), qRgb(0, 0, 0)) << name << ": the ground around the scene";
+    }
 }

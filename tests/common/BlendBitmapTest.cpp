@@ -51,3 +51,32 @@ TEST(BlendBitmap, channelsEqualToTheKeyLeaveTheDestination)
     EXPECT_EQ(destination.Pixel(1, 0), (Rgb{100, 150, 100}));
     EXPECT_EQ(destination.Pixel(0, 1), (Rgb{100, 100, 100})); // the key pixel itself
 }
+
+// A blend cut to a clip gives, inside it, the pixels of the whole blend, and
+// leaves everything outside it alone, wherever the source stands.
+TEST(BlendBitmap, aClippedBlendChangesOnlyTheClipAndMatchesTheWholeBlendThere)
+{
+    Bitmap source(6, 5);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 6; ++x)
+            source.SetPixel(x, y, {uint8_t(40 * x), uint8_t(50 * y), uint8_t(7 * x * y)});
+    source.SetPixel(0, 4, {255, 0, 255}); // the key
+    Bitmap ground(8, 7);
+    for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 8; ++x)
+            ground.SetPixel(x, y, {uint8_t(30 * x), 90, uint8_t(35 * y)});
+    const PixelRect clip{2, 1, 3, 4};
+    for (const Point at : {Point{0, 0}, Point{3, 2}, Point{-2, -1}, Point{4, 4}}) {
+        Bitmap whole = ground;
+        BlendBitmap(whole, source, at.x, at.y, 37);
+        Bitmap clipped = ground;
+        BlendBitmap(clipped, source, at.x, at.y, 37, clip);
+        for (int y = 0; y < 7; ++y)
+            for (int x = 0; x < 8; ++x) {
+                const bool inside = x >= clip.left && x < clip.left + clip.width && y >= clip.top
+                                    && y < clip.top + clip.height;
+                EXPECT_EQ(clipped.Pixel(x, y), (inside ? whole : ground).Pixel(x, y))
+                    << "source at " << at.x << "," << at.y << ", pixel " << x << "," << y;
+            }
+    }
+}

@@ -20,7 +20,7 @@
 namespace {
 
 struct NoSink : FrameSink {
-    void ShowFrame(const Bitmap&, int, int, const std::vector<PixelRect>&) override {}
+    void ShowFrame(int, int, const std::vector<PixelRect>&) override {}
 };
 
 const WindowGeometry kScreen{1024, 768, {293, 663, 665, 105}, {10, 10, 129, 195}, {0, 605, 219, 163}};

@@ -19,7 +19,7 @@ namespace {
 
 struct RecordingSink : FrameSink {
     int frames = 0;
-    void ShowFrame(const Bitmap&, int, int, const std::vector<PixelRect>& changed) override
+    void ShowFrame(int, int, const std::vector<PixelRect>& changed) override
     {
         ++frames;
         lastChanged = changed;
@@ -174,8 +174,8 @@ TEST_F(GameStateTest, framesAreComposedAndShown)
     game->RenderFrame();
     game->RenderFrame();
     EXPECT_EQ(sink.frames, 2);
-    EXPECT_EQ(game->BackBuffer().Width(), 800);
-    EXPECT_EQ(game->BackBuffer().Height(), 600);
+    EXPECT_EQ(game->SceneWidth(), 800);
+    EXPECT_EQ(game->SceneHeight(), 600);
 }
 
 TEST_F(GameStateTest, hintFadesInWhenDueAndOutWhenSolvedOrSwitchedOff)
@@ -221,10 +221,11 @@ TEST_F(GameStateTest, composingOnlyWhatChangedGivesTheWholeSceneAtEveryScale)
         TMainClass game(screen, sink);
         const int width = ToPixels(800, scale);
         const int height = ToPixels(600, scale);
-        ASSERT_EQ(game.BackBuffer().Width(), width);
-        ASSERT_EQ(game.BackBuffer().Height(), height);
+        ASSERT_EQ(game.SceneWidth(), width);
+        ASSERT_EQ(game.SceneHeight(), height);
         EXPECT_EQ(game.OriginX, 149); // the scene keeps its place in layout units
         EXPECT_EQ(game.OriginY, 5);
+        Bitmap shown(width, height); // what the window shows: only the changed parts drawn anew
         Bitmap whole(width, height);
         uint32_t now = 1000;
         Ticks::FreezeForTest(now);
@@ -241,10 +242,12 @@ TEST_F(GameStateTest, composingOnlyWhatChangedGivesTheWholeSceneAtEveryScale)
             if (frame == 120)
                 game.HintEnabled = false;
             game.RenderFrame();
-            for (const PixelRect& r : sink.lastChanged)
+            for (const PixelRect& r : sink.lastChanged) {
                 ASSERT_TRUE(r.left >= 0 && r.top >= 0 && r.left + r.width <= width && r.top + r.height <= height);
+                game.DrawScene(shown, r);
+            }
             game.DrawScene(whole, PixelRect{0, 0, width, height});
-            ASSERT_TRUE(whole.SamePixels(game.BackBuffer())) << "scale " << scale << ", frame " << frame;
+            ASSERT_TRUE(whole.SamePixels(shown)) << "scale " << scale << ", frame " << frame;
         }
     }
 }
