@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Qorvane
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ScenePainting.h"
 
 #include "platform/Bitmap.h"

@@ -30,6 +30,7 @@ struct TextSpan {
 
 struct PixelRect {
     int left = 0, top = 0, width = 0, height = 0;
+    friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };
 
 // A picture with a canvas: brush, pen and font, filled rectangles, lines and
@@ -117,6 +118,9 @@ public:
     // same pixels; a new number may still mean the same pixels).
     uint64_t Version() const { return version_; }
     bool SamePixels(const Bitmap& other) const;
+    // The smallest rectangle that holds every pixel differing from `other`'s
+    // (empty when none does); the whole picture when the sizes differ.
+    PixelRect DifferenceFrom(const Bitmap& other) const;
 
     Rgb Pixel(int x, int y) const;
     void SetPixel(int x, int y, Rgb color);

@@ -59,9 +59,14 @@ const std::vector<PixelRect>& SceneChanges::Collect()
         const bool wasVisible = drawn.visible;
         const PixelRect was = wasVisible ? PixelRect{drawn.x, drawn.y, drawn.width, drawn.height} : PixelRect{};
         const int32_t oldZ = drawn.z;
-        if (!Record(drawn, *layers_[i]))
+        PixelRect repainted;
+        if (!Record(drawn, *layers_[i], repainted))
             continue;
         depthChanged = depthChanged || drawn.z != oldZ;
+        if (repainted.width > 0) {
+            Add({drawn.x + repainted.left, drawn.y + repainted.top, repainted.width, repainted.height});
+            continue;
+        }
         if (wasVisible)
             Add(was);
         if (drawn.visible)
@@ -75,24 +80,30 @@ const std::vector<PixelRect>& SceneChanges::Collect()
     return changed_;
 }
 
-// Notes the layer as it is now; true when it looks different from before.
-bool SceneChanges::Record(Drawn& drawn, const SceneItem& layer)
+bool SceneChanges::Record(Drawn& drawn, const SceneItem& layer, PixelRect& repainted)
 {
     const bool visible = layer.Graphic != nullptr && layer.Opacity != 0;
     const int32_t x = ToPixels(layer.X + layer.OffsetX, scale_);
     const int32_t y = ToPixels(layer.Y + layer.OffsetY, scale_);
     bool changed = visible != drawn.visible || layer.Z != drawn.z;
     if (visible) {
-        changed = changed || x != drawn.x || y != drawn.y || layer.Opacity != drawn.opacity
-                  || layer.Graphic != drawn.graphic;
         const Bitmap& graphic = *layer.Graphic;
+        changed = changed || x != drawn.x || y != drawn.y || layer.Opacity != drawn.opacity
+                  || layer.Graphic != drawn.graphic || graphic.Width() != drawn.width
+                  || graphic.Height() != drawn.height;
         if (&graphic != drawn.graphic) {
             drawn.pixels = Bitmap(); // another picture: it counts as changed anyway
-        } else if (graphic.Version() != drawn.version && !graphic.SamePixels(drawn.pixels)) {
-            changed = true;
-            if (drawn.pixels.Width() != graphic.Width() || drawn.pixels.Height() != graphic.Height())
-                drawn.pixels.SetSize(graphic.Width(), graphic.Height());
-            drawn.pixels.CopyRect(0, 0, graphic, 0, 0, graphic.Width(), graphic.Height());
+        } else if (graphic.Version() != drawn.version) {
+            const PixelRect differs = graphic.DifferenceFrom(drawn.pixels);
+            if (differs.width > 0) {
+                if (!changed)
+                    repainted = differs;
+                changed = true;
+                if (drawn.pixels.Width() != graphic.Width() || drawn.pixels.Height() != graphic.Height())
+                    drawn.pixels.SetSize(graphic.Width(), graphic.Height());
+                drawn.pixels.CopyRect(differs.left, differs.top, graphic, differs.left, differs.top, differs.width,
+                                      differs.height);
+            }
         }
         drawn.version = graphic.Version();
         drawn.width = graphic.Width();

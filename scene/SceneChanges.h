@@ -12,7 +12,8 @@ struct SceneItem;
 // Finds the parts of the scene that changed since the last frame, so that
 // only they are composed again and shown: a layer that moved, changed its
 // picture or opacity, or appeared or vanished, marks where it was and where
-// it is now. A layer painted anew with the same pixels marks nothing.
+// it is now. A layer painted anew in place marks only the pixels that differ:
+// an animation cell that moves a character's arm, just the arm.
 class SceneChanges {
 public:
     // `layers`: every layer the scene can draw, in a fixed order; they must
@@ -40,7 +41,10 @@ private:
     };
 
     void Add(PixelRect rect);
-    bool Record(Drawn& drawn, const SceneItem& layer);
+    // Notes the layer as it is now. True when it looks different from
+    // before; `repainted` is then, where the layer stands where it stood and
+    // only its pixels changed, the part of the picture that did.
+    bool Record(Drawn& drawn, const SceneItem& layer, PixelRect& repainted);
 
     std::vector<const SceneItem*> layers_;
     std::vector<Drawn> drawn_;

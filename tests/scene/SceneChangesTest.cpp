@@ -1,0 +1,65 @@
+// SPDX-FileCopyrightText: 2026 Qorvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/SceneItem.h"
+#include "scene/SceneChanges.h"
+
+#include <gtest/gtest.h>
+
+// For the failure messages.
+std::ostream& operator<<(std::ostream& out, const PixelRect& r)
+{
+    return out << "{" << r.left << ", " << r.top << ", " << r.width << ", " << r.height << "}";
+}
+
+namespace {
+
+// One animated layer, 20 x 10 pixels standing at (30, 40) of a 100 x 80
+// scene, already shown once.
+class SceneChangesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        cell.SetBrushColor({255, 0, 255});
+        cell.FillRect(0, 0, 20, 10);
+        changes.Track({&layer}, 100, 80);
+        changes.Collect();
+    }
+    // Paints the whole cell anew, as an animation does for its next cell,
+    // with one block of another colour.
+    void Repaint(int left, int top, int right, int bottom)
+    {
+        cell.SetBrushColor({255, 0, 255});
+        cell.FillRect(0, 0, cell.Width(), cell.Height());
+        cell.SetBrushColor({10, 200, 30});
+        cell.FillRect(left, top, right, bottom);
+    }
+
+    Bitmap cell{20, 10};
+    SceneItem layer{30, 40, 1, &cell, 0, 0, -1};
+    SceneChanges changes;
+};
+
+} // namespace
+
+TEST_F(SceneChangesTest, aCellPaintedAnewInPlaceMarksOnlyThePixelsThatDiffer)
+{
+    Repaint(0, 0, 0, 0);
+    changes.Collect(); // the first repaint keeps a copy to compare the next with
+    Repaint(0, 0, 0, 0);
+    EXPECT_TRUE(changes.Collect().empty()) << "the same pixels again";
+
+    Repaint(4, 2, 7, 5);
+    EXPECT_EQ(changes.Collect(), (std::vector<PixelRect>{{34, 42, 3, 3}}));
+    Repaint(12, 6, 14, 9); // the old block goes and a new one comes: both are marked
+    EXPECT_EQ(changes.Collect(), (std::vector<PixelRect>{{34, 42, 10, 7}}));
+}
+
+TEST_F(SceneChangesTest, aLayerThatMovesOrShrinksMarksWhereItWasAndWhereItIs)
+{
+    Repaint(4, 2, 7, 5);
+    layer.OffsetX = 50;
+    EXPECT_EQ(changes.Collect(), (std::vector<PixelRect>{{30, 40, 20, 10}, {80, 40, 20, 10}}));
+
+    cell.SetSize(5, 5); // painted anew at a smaller size, in place
+    EXPECT_EQ(changes.Collect(), (std::vector<PixelRect>{{80, 40, 20, 10}}));
+}
