@@ -16,6 +16,7 @@
 #include <QPen>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 namespace {
@@ -53,10 +54,11 @@ Bitmap::Bitmap(QImage image) : image_(std::move(image))
     Touch();
 }
 
-void Bitmap::Touch()
+uint64_t Bitmap::NextVersion()
 {
-    static uint64_t lastVersion = 0;
-    version_ = ++lastVersion;
+    // Pictures are loaded on more than one thread.
+    static std::atomic<uint64_t> lastVersion = kChanged;
+    return ++lastVersion;
 }
 
 bool Bitmap::SamePixels(const Bitmap& other) const
@@ -93,11 +95,18 @@ PixelRect Bitmap::DifferenceFrom(const Bitmap& other) const
             continue;
         const uint32_t* a = Row(y);
         const uint32_t* b = other.Row(y);
+        // Eight pixels at a time while they agree, then one by one.
+        constexpr int kStep = 8;
+        constexpr size_t kStepBytes = kStep * sizeof(uint32_t);
         int x = 0;
+        while (x + kStep <= left && std::memcmp(a + x, b + x, kStepBytes) == 0)
+            x += kStep;
         while (x < left && a[x] == b[x])
             ++x;
         left = x;
         x = width;
+        while (x - kStep >= right && std::memcmp(a + x - kStep, b + x - kStep, kStepBytes) == 0)
+            x -= kStep;
         while (x > right && a[x - 1] == b[x - 1])
             --x;
         right = x;

@@ -116,7 +116,12 @@ public:
 
     // Changes with every change of the pixels (the same number means the
     // same pixels; a new number may still mean the same pixels).
-    uint64_t Version() const { return version_; }
+    uint64_t Version() const
+    {
+        if (version_ == kChanged)
+            version_ = NextVersion();
+        return version_;
+    }
     bool SamePixels(const Bitmap& other) const;
     // The smallest rectangle that holds every pixel differing from `other`'s
     // (empty when none does); the whole picture when the sizes differ.
@@ -139,7 +144,11 @@ public:
 private:
     explicit Bitmap(QImage image);
     static Bitmap Read(QIODevice& device);
-    void Touch();
+    // Marks the pixels changed; the new number is given when asked for, so
+    // that drawing row by row costs no more than a store.
+    void Touch() { version_ = kChanged; }
+    static uint64_t NextVersion();
+    static constexpr uint64_t kChanged = 0;
     void Polyline(const Point* points, size_t count);
     void FillPixels(int left, int top, int right, int bottom, uint32_t color);
 
@@ -147,7 +156,7 @@ private:
     int canvasWidth_ = 0;
     int canvasHeight_ = 0;
     double scale_ = 1;
-    uint64_t version_ = 0;
+    mutable uint64_t version_ = kChanged;
     Rgb brush_{255, 255, 255};
     Rgb pen_{0, 0, 0};
     int penWidth_ = 1;

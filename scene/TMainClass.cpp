@@ -15,6 +15,7 @@
 #include "sound/TSound.h"
 
 #include <algorithm>
+#include <future>
 
 namespace {
 
@@ -28,6 +29,10 @@ constexpr int kHintSize = 100;
 TMainClass::TMainClass(const WindowGeometry& window, FrameSink& sink, PracticeSession* practice)
     : sink_(sink), practice_(practice), scale_(window.pixelScale)
 {
+    // The characters' sheets, the largest pictures, load on another core
+    // while the scene's own load here.
+    auto characters = std::async(std::launch::async | std::launch::deferred,
+                                 [scale = scale_] { return std::make_unique<TAnimation>(scale); });
     background_ = RunLengthBitmap(LoadPictureAt(DataPath("Pictures", "Back.bmp"), scale_, false));
     sceneWidth_ = background_.Width();
     sceneHeight_ = background_.Height();
@@ -52,7 +57,7 @@ TMainClass::TMainClass(const WindowGeometry& window, FrameSink& sink, PracticeSe
     engines_.push_back(std::make_unique<TAdd>(problem_.picture, hintDiagram_.picture));
     engines_.push_back(std::make_unique<TDec>(problem_.picture, hintDiagram_.picture));
     ChooseEngine();
-    animation_ = std::make_unique<TAnimation>(scale_);
+    animation_ = characters.get();
     sound_ = std::make_unique<TSound>();
     sceneList_.reserve(8 + animation_->Characters.size());
     std::vector<const SceneItem*> layers{&blackboard_.item, &problem_.item, &treeRight_.item, &treeLeft_.item,
