@@ -105,6 +105,11 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent)
     connect(timer2_, &QTimer::timeout, this, [this] { Guarded([this] { Timer2Timer(); }); });
     timer2_->start();
     FormCreate();
+    // The scene's pictures are read on other threads while the controls are
+    // built and the window is shown, at the scale it will most likely have.
+    fillChosen_ = ChooseFill();
+    fill_ = FillFactor();
+    preload_ = StartLoadingScenePictures(fill_ * devicePixelRatioF());
 }
 
 // FormDestroy: the game state goes with the window.
@@ -293,10 +298,16 @@ void TMainForm::ApplyFill()
         button->setStyleSheet(NumberButtonStyle(Scaled(2), Scaled(8)));
 }
 
+double TMainForm::FillFactor() const
+{
+    const QSize screenSize = screen()->geometry().size();
+    return fillChosen_ ? ChooseFillFactor(screenSize.width(), screenSize.height()) : 1.0;
+}
+
 void TMainForm::PlaceControls()
 {
     const QSize screenSize = screen()->geometry().size();
-    fill_ = ChooseFill() ? ChooseFillFactor(screenSize.width(), screenSize.height()) : 1.0;
+    fill_ = FillFactor();
     ApplyFill();
     who_->setIcon(PlayerPicture(0)); // the schoolboy until the game shows its player
     const auto place = [this](QWidget* widget, const ControlRect& rect) {
@@ -332,7 +343,8 @@ void TMainForm::StartGame()
                                   fill_ * devicePixelRatioF()};
     // Beside Money.dat; a record that cannot be opened keeps nothing.
     practice_ = std::make_unique<PracticeSession>(SettingsFiles::SetPath(std::string(kPracticeRecordFile).c_str()));
-    gameState_ = std::make_unique<TMainClass>(geometry, *this, practice_.get());
+    // What was read ahead serves once; a game started again reads anew.
+    gameState_ = std::make_unique<TMainClass>(geometry, *this, practice_.get(), std::move(preload_));
     StartNewProblem();
     timer1_->start();
     gameState_->RenderFrame(); // the scene shows at once, not one tick later

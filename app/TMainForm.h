@@ -87,6 +87,8 @@ private:
     int Scaled(int units) const;
     QPixmap PlayerPicture(size_t index) const;
     bool ChooseFill() const;
+    // Window pixels to a layout unit on the window's screen.
+    double FillFactor() const;
 
     struct ControlDesign {
         QWidget* widget = nullptr;
@@ -96,7 +98,8 @@ private:
         QSize pictureSize;
     };
     std::vector<ControlDesign> designs_;
-    double fill_ = 1; // window pixels to a layout unit, chosen when first shown
+    bool fillChosen_ = true; // the parents' choice, read when the window is made
+    double fill_ = 1;        // window pixels to a layout unit, chosen when first shown
 
     QFrame* answerPanel_ = nullptr;
     std::vector<QToolButton*> numberButtons_;
@@ -122,6 +125,7 @@ private:
 
     std::unique_ptr<PracticeSession> practice_; // outlives the game state, which uses it
     std::unique_ptr<TMainClass> gameState_;
+    std::future<ScenePictures> preload_; // the scene's pictures, read ahead for the first game
     bool sceneShown_ = false; // a frame has been shown
     QPoint frameOrigin_; // where the scene stands, in device pixels
     bool shown_ = false;

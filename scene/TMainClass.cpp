@@ -7,7 +7,6 @@
 #include "animation/TAnimation.h"
 #include "common/AppDir.h"
 #include "common/BlendBitmap.h"
-#include "platform/PictureFiles.h"
 #include "platform/PixelScale.h"
 #include "settings/SettingsFiles.h"
 #include "scene/HintFade.h"
@@ -15,7 +14,6 @@
 #include "sound/TSound.h"
 
 #include <algorithm>
-#include <future>
 
 namespace {
 
@@ -26,14 +24,14 @@ constexpr int kHintSize = 100;
 
 } // namespace
 
-TMainClass::TMainClass(const WindowGeometry& window, FrameSink& sink, PracticeSession* practice)
+TMainClass::TMainClass(const WindowGeometry& window, FrameSink& sink, PracticeSession* practice,
+                       std::future<ScenePictures> preloaded)
     : sink_(sink), practice_(practice), scale_(window.pixelScale)
 {
-    // The characters' sheets, the largest pictures, load on another core
-    // while the scene's own load here.
-    auto characters = std::async(std::launch::async | std::launch::deferred,
-                                 [scale = scale_] { return std::make_unique<TAnimation>(scale); });
-    background_ = RunLengthBitmap(LoadPictureAt(DataPath("Pictures", "Back.bmp"), scale_, false));
+    ScenePictures pictures = preloaded.valid() ? preloaded.get() : LoadScenePictures(scale_);
+    if (pictures.scale != scale_) // read for another screen
+        pictures = LoadScenePictures(scale_);
+    background_ = std::move(pictures.background);
     sceneWidth_ = background_.Width();
     sceneHeight_ = background_.Height();
     const SceneOrigin origin =
@@ -41,14 +39,14 @@ TMainClass::TMainClass(const WindowGeometry& window, FrameSink& sink, PracticeSe
     OriginX = origin.x;
     OriginY = origin.y;
 
-    LoadLayer(blackboard_, "BlackBoard.bmp", 290, 125, 1);
+    SetLayer(blackboard_, std::move(pictures.blackboard), 290, 125, 1);
     MakeSurfaceLayer(problem_, kBoardWidth, kBoardHeight, 307, 170, 2);
-    LoadLayer(treeRight_, "TreeRight.bmp", 601, 217, 4);
-    LoadLayer(treeLeft_, "TreeLeft.bmp", 0, 217, 5);
-    LoadLayer(hintFrame_, "Hint.bmp", 430, 260, 7);
+    SetLayer(treeRight_, std::move(pictures.treeRight), 601, 217, 4);
+    SetLayer(treeLeft_, std::move(pictures.treeLeft), 0, 217, 5);
+    SetLayer(hintFrame_, std::move(pictures.hint), 430, 260, 7);
     MakeSurfaceLayer(hintDiagram_, kHintSize, kHintSize, 430 + 50, 260 + 30, 8);
-    LoadLayer(grassLeft_, "GrassLeft.bmp", 0, 374, 10);
-    LoadLayer(grassRight_, "GrassRight.bmp", 537, 460, 11);
+    SetLayer(grassLeft_, std::move(pictures.grassLeft), 0, 374, 10);
+    SetLayer(grassRight_, std::move(pictures.grassRight), 537, 460, 11);
     hintFrame_.item.Opacity = 0;
     hintDiagram_.item.Opacity = 0;
 
@@ -57,7 +55,7 @@ TMainClass::TMainClass(const WindowGeometry& window, FrameSink& sink, PracticeSe
     engines_.push_back(std::make_unique<TAdd>(problem_.picture, hintDiagram_.picture));
     engines_.push_back(std::make_unique<TDec>(problem_.picture, hintDiagram_.picture));
     ChooseEngine();
-    animation_ = characters.get();
+    animation_ = pictures.characters.get();
     sound_ = std::make_unique<TSound>();
     sceneList_.reserve(8 + animation_->Characters.size());
     std::vector<const SceneItem*> layers{&blackboard_.item, &problem_.item, &treeRight_.item, &treeLeft_.item,
@@ -74,9 +72,9 @@ TEngineBase& TMainClass::Engine(size_t index)
     return *engines_[index];
 }
 
-void TMainClass::LoadLayer(Layer& layer, const char* file, int x, int y, int z)
+void TMainClass::SetLayer(Layer& layer, Bitmap picture, int x, int y, int z)
 {
-    layer.picture = LoadPictureAt(DataPath("Pictures", file), scale_, true);
+    layer.picture = std::move(picture);
     layer.item = SceneItem{x, y, z, &layer.picture, 0, 0, -1};
 }
 

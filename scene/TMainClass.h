@@ -9,9 +9,11 @@
 #include "record/PracticeSession.h"
 #include "scene/PlayerRecord.h"
 #include "scene/SceneChanges.h"
+#include "scene/ScenePictures.h"
 #include "scene/SceneGeometry.h"
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,12 +37,14 @@ public:
 // settings they need and the coin ledger of the players.
 class TMainClass {
 public:
-    // Loads the scene pictures, Basic.dat, Money.dat, the engines, the
-    // animation script and the voices. Fails with the first file that cannot
-    // be read; what was built is released. `practice`, when given, chooses
-    // the problems while a parent has turned leaning practice on; it must
+    // Loads the scene pictures (unless `preloaded` brings them, read at the
+    // window's scale), Basic.dat, Money.dat, the engines, the animation
+    // script and the voices. Fails with the first file that cannot be read;
+    // what was built is released. `practice`, when given, chooses the
+    // problems while a parent has turned leaning practice on; it must
     // outlive this object.
-    TMainClass(const WindowGeometry& window, FrameSink& sink, PracticeSession* practice = nullptr);
+    TMainClass(const WindowGeometry& window, FrameSink& sink, PracticeSession* practice = nullptr,
+               std::future<ScenePictures> preloaded = {});
     ~TMainClass();
     TMainClass(const TMainClass&) = delete;
     TMainClass& operator=(const TMainClass&) = delete;
@@ -107,7 +111,7 @@ private:
         SceneItem item;
     };
 
-    void LoadLayer(Layer& layer, const char* file, int x, int y, int z);
+    void SetLayer(Layer& layer, Bitmap picture, int x, int y, int z);
     void MakeSurfaceLayer(Layer& layer, int width, int height, int x, int y, int z);
     void FadeHint();
     void DrawItem(Bitmap& target, const SceneItem& item, const PixelRect& clip, int targetX, int targetY);
@@ -122,7 +126,7 @@ private:
     int sceneHeight_ = 0;
 
     // Members are released in the reverse of this order.
-    RunLengthBitmap background_; // composed from often, and mostly flat colour
+    RunLengthBitmap background_;
     Layer blackboard_;
     Layer problem_;     // BoardSurface, painted by the current engine
     Layer treeRight_;

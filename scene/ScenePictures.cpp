@@ -1,0 +1,39 @@
+// SPDX-FileCopyrightText: 2026 Qorvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "scene/ScenePictures.h"
+
+#include "animation/TAnimation.h"
+#include "common/AppDir.h"
+#include "platform/PictureFiles.h"
+
+namespace {
+
+// Another thread where one can be had, else on the first get().
+constexpr auto kElsewhere = std::launch::async | std::launch::deferred;
+
+Bitmap Layer(const char* file, double scale)
+{
+    return LoadPictureAt(DataPath("Pictures", file), scale, true);
+}
+
+} // namespace
+
+ScenePictures LoadScenePictures(double scale)
+{
+    ScenePictures pictures;
+    pictures.scale = scale;
+    pictures.characters = std::async(kElsewhere, [scale] { return std::make_unique<TAnimation>(scale); });
+    pictures.background = RunLengthBitmap(LoadPictureAt(DataPath("Pictures", "Back.bmp"), scale, false));
+    pictures.blackboard = Layer("BlackBoard.bmp", scale);
+    pictures.treeRight = Layer("TreeRight.bmp", scale);
+    pictures.treeLeft = Layer("TreeLeft.bmp", scale);
+    pictures.hint = Layer("Hint.bmp", scale);
+    pictures.grassLeft = Layer("GrassLeft.bmp", scale);
+    pictures.grassRight = Layer("GrassRight.bmp", scale);
+    return pictures;
+}
+
+std::future<ScenePictures> StartLoadingScenePictures(double scale)
+{
+    return std::async(kElsewhere, [scale] { return LoadScenePictures(scale); });
+}
