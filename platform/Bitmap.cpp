@@ -6,6 +6,7 @@
 #include "platform/CopyArea.h"
 #include "platform/Fonts.h"
 #include "platform/PixelScale.h"
+#include "platform/ShrinkPicture.h"
 #include "platform/TextMasks.h"
 
 #include <QBuffer>
@@ -107,6 +108,16 @@ Bitmap Bitmap::Scaled(int width, int height, bool keyed) const
 {
     if (image_.isNull() || width <= 0 || height <= 0)
         return Bitmap(width, height);
+    if (CanShrink(Width(), Height(), width, height)) {
+        // The usual step from a larger drawn version: one pass, no full-size
+        // intermediate pictures.
+        if (!keyed)
+            return Bitmap(ShrinkPicture(image_, width, height, std::nullopt));
+        const uint32_t key = PackRgb(TransparentColor());
+        QImage out = ShrinkPicture(image_, width, height, key);
+        out.setPixel(0, height - 1, key);
+        return Bitmap(std::move(out));
+    }
     if (!keyed)
         return Bitmap(image_.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                           .convertToFormat(QImage::Format_RGB32));
