@@ -300,7 +300,9 @@ TEST(Bitmap, scalingAKeyedPictureNeverMixesTheKeyIntoItsEdges)
     Bitmap picture = FilledBitmap(10, 10, kKey);
     picture.SetBrushColor(green);
     picture.FillRect(3, 2, 8, 7);
-    for (const auto& [width, height] : {std::pair{15, 15}, {20, 20}, {7, 7}}) {
+    // Enlarged, shrunk in one pass (one half up to one) and shrunk further.
+    for (const auto& [width, height] :
+         {std::pair{15, 15}, {20, 20}, {12, 9}, {9, 9}, {7, 7}, {6, 8}, {5, 5}, {10, 7}, {4, 4}, {3, 6}}) {
         const Bitmap scaled = picture.Scaled(width, height, true);
         ASSERT_EQ(scaled.Width(), width);
         EXPECT_EQ(scaled.TransparentColor(), kKey);
