@@ -3,6 +3,7 @@
 #include "platform/Bitmap.h"
 
 #include "platform/AppError.h"
+#include "platform/BmpRows.h"
 #include "platform/CopyArea.h"
 #include "platform/Fonts.h"
 #include "platform/PixelScale.h"
@@ -40,6 +41,24 @@ Span Clip(int pos, int size, int limit)
     return to > from ? Span{int(from), int(to - from)} : Span{};
 }
 
+// Read whole: mapping the file in place faults page by page, which costs
+// more than the copy.
+QByteArray ReadFile(const std::string& path)
+{
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly))
+        throw AppError("Cannot open file " + path);
+    return file.readAll();
+}
+
+QImage Pixels(const BmpRows& rows)
+{
+    QImage image(rows.Width(), rows.Height(), QImage::Format_RGB32);
+    for (int y = 0; y < rows.Height(); ++y)
+        rows.Read(y, reinterpret_cast<uint32_t*>(image.scanLine(y)));
+    return image;
+}
+
 } // namespace
 
 Bitmap::Bitmap(int width, int height)
@@ -73,15 +92,41 @@ bool Bitmap::SamePixels(const Bitmap& other) const
 
 Bitmap Bitmap::Load(const std::string& path)
 {
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly))
-        throw AppError("Cannot open file " + path);
-    return Read(file);
+    return FromBytes(ReadFile(path));
 }
 
 Bitmap Bitmap::Decode(const std::string& bytes)
 {
-    QByteArray data = QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));
+    return FromBytes(QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())));
+}
+
+Bitmap Bitmap::LoadScaled(const std::string& path, int width, int height, bool keyed)
+{
+    const QByteArray bytes = ReadFile(path);
+    const std::optional<BmpRows> rows = BmpRows::Parse(bytes, kMaxSide, kMaxPixels);
+    if (rows && rows->Width() == width && rows->Height() == height)
+        return Bitmap(Pixels(*rows));
+    if (!rows || !CanShrink(rows->Width(), rows->Height(), width, height))
+        return FromBytes(bytes).Scaled(width, height, keyed);
+    const auto readRow = [&rows](int y, uint32_t* spare) {
+        rows->Read(y, spare);
+        return static_cast<const uint32_t*>(spare);
+    };
+    std::optional<uint32_t> key;
+    if (keyed) {
+        std::vector<uint32_t> bottom(size_t(rows->Width()));
+        rows->Read(rows->Height() - 1, bottom.data());
+        key = bottom[0];
+    }
+    return Bitmap(ShrinkPicture(rows->Width(), rows->Height(), readRow, width, height, key));
+}
+
+Bitmap Bitmap::FromBytes(const QByteArray& bytes)
+{
+    if (const std::optional<BmpRows> rows = BmpRows::Parse(bytes, kMaxSide, kMaxPixels))
+        return Bitmap(Pixels(*rows));
+    // Every other flavour of BMP is Qt's.
+    QByteArray data = bytes;
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     return Read(buffer);
@@ -111,12 +156,8 @@ Bitmap Bitmap::Scaled(int width, int height, bool keyed) const
     if (CanShrink(Width(), Height(), width, height)) {
         // The usual step from a larger drawn version: one pass, no full-size
         // intermediate pictures.
-        if (!keyed)
-            return Bitmap(ShrinkPicture(image_, width, height, std::nullopt));
-        const uint32_t key = PackRgb(TransparentColor());
-        QImage out = ShrinkPicture(image_, width, height, key);
-        out.setPixel(0, height - 1, key);
-        return Bitmap(std::move(out));
+        const std::optional<uint32_t> key = keyed ? std::optional(PackRgb(TransparentColor())) : std::nullopt;
+        return Bitmap(ShrinkPicture(image_, width, height, key));
     }
     if (!keyed)
         return Bitmap(image_.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+class QByteArray;
 class QIODevice;
 class QPainter;
 
@@ -52,6 +53,9 @@ public:
     static Bitmap Load(const std::string& path);
     // The same for a BMP file's bytes in memory.
     static Bitmap Decode(const std::string& bytes);
+    // Load, then Scaled(width, height, keyed); a picture shrunk by one half
+    // up to one is shrunk as its rows are read, never held at its full size.
+    static Bitmap LoadScaled(const std::string& path, int width, int height, bool keyed);
 
     // A copy of width x height pixels, smoothly scaled. A keyed picture's
     // transparent colour never mixes into its edges: a pixel that was mostly
@@ -131,6 +135,7 @@ public:
 private:
     explicit Bitmap(QImage image);
     static Bitmap Read(QIODevice& device);
+    static Bitmap FromBytes(const QByteArray& bytes);
     void Touch();
     void Polyline(const Point* points, size_t count);
     void FillPixels(int left, int top, int right, int bottom, uint32_t color);

@@ -94,10 +94,18 @@ bool CanShrink(int width, int height, int toWidth, int toHeight)
 
 QImage ShrinkPicture(const QImage& picture, int toWidth, int toHeight, std::optional<uint32_t> key)
 {
-    const std::vector<Taps> across = TapsAlong(picture.width(), toWidth);
-    const std::vector<Taps> down = TapsAlong(picture.height(), toHeight);
+    const auto row = [&picture](int y, uint32_t*) { return reinterpret_cast<const uint32_t*>(picture.constScanLine(y)); };
+    return ShrinkPicture(picture.width(), picture.height(), row, toWidth, toHeight, key);
+}
+
+QImage ShrinkPicture(int width, int height, const RowReader& readRow, int toWidth, int toHeight,
+                     std::optional<uint32_t> key)
+{
+    const std::vector<Taps> across = TapsAlong(width, toWidth);
+    const std::vector<Taps> down = TapsAlong(height, toHeight);
     // The source rows shrunk across, kept while the next destination row may
-    // still need them: at most three at a time.
+    // still need them: at most three at a time. Rows are read in order.
+    std::vector<uint32_t> spare(static_cast<size_t>(width));
     std::array<std::vector<Sums>, 3> rows;
     std::array<int, 3> rowOf{-1, -1, -1};
     for (auto& r : rows)
@@ -105,7 +113,7 @@ QImage ShrinkPicture(const QImage& picture, int toWidth, int toHeight, std::opti
     const auto shrunkRow = [&](int y) -> const std::vector<Sums>& {
         const size_t slot = size_t(y % 3);
         if (rowOf[slot] != y) {
-            ShrinkAcross(reinterpret_cast<const uint32_t*>(picture.constScanLine(y)), across, key, rows[slot]);
+            ShrinkAcross(readRow(y, spare.data()), across, key, rows[slot]);
             rowOf[slot] = y;
         }
         return rows[slot];
@@ -138,5 +146,8 @@ QImage ShrinkPicture(const QImage& picture, int toWidth, int toHeight, std::opti
             to[x] = key && colour == *key ? colour ^ 1u : colour;
         }
     }
+    // The transparent colour is read from the bottom-left pixel.
+    if (key)
+        out.setPixel(0, toHeight - 1, *key);
     return out;
 }

@@ -321,6 +321,27 @@ TEST(Bitmap, scalingAKeyedPictureNeverMixesTheKeyIntoItsEdges)
     }
 }
 
+TEST(Bitmap, loadScaledGivesWhatLoadThenScaledGives)
+{
+    TempAppDir dir;
+    const std::string path = dir.File("Pictures", "figure.bmp");
+    Bitmap figure = FilledBitmap(40, 30, kKey);
+    figure.SetBrushColor(kBlue);
+    figure.FillRect(5, 4, 31, 23);
+    figure.SetBrushColor(kRed);
+    figure.FillRect(12, 9, 19, 27);
+    ASSERT_TRUE(figure.SavePng(path + ".png"));
+    QImage(QString::fromStdString(path + ".png")).save(QString::fromStdString(path), "BMP");
+    const Bitmap loaded = Bitmap::Load(path);
+    // Shrunk as read, the same size, enlarged and shrunk further.
+    for (const auto& [width, height] : {std::pair{37, 28}, {20, 15}, {33, 17}, {40, 30}, {60, 45}, {12, 9}})
+        for (bool keyed : {false, true})
+            EXPECT_TRUE(Bitmap::LoadScaled(path, width, height, keyed).SamePixels(loaded.Scaled(width, height, keyed)))
+                << width << "x" << height << (keyed ? " keyed" : "");
+    const std::string missing = dir.File("Pictures", "none.bmp");
+    EXPECT_EQ(ErrorOf([&] { Bitmap::LoadScaled(missing, 10, 10, true); }), "Cannot open file " + missing);
+}
+
 TEST(Bitmap, smoothTextMixesItsEdgesWithTheGroundNeverWithTheKey)
 {
     constexpr Rgb grey{100, 100, 100}; // the key: the bottom-left pixel

@@ -137,7 +137,10 @@ TEST(ShrinkPicture, anEvenAreaKeepsItsColourExactlyAtEveryRatio)
             const QImage shrunk = ShrinkPicture(Filled(300, 200, colour), w, h, keyed ? std::optional(kKey) : std::nullopt);
             for (int y = 0; y < h; ++y)
                 for (int x = 0; x < w; ++x)
-                    ASSERT_EQ(shrunk.pixel(x, y), colour) << w << "x" << h << " at " << x << "," << y;
+                    if (!keyed || x != 0 || y != h - 1)
+                        ASSERT_EQ(shrunk.pixel(x, y), colour) << w << "x" << h << " at " << x << "," << y;
+            if (keyed)
+                EXPECT_EQ(shrunk.pixel(0, h - 1), kKey) << "the key is read from the bottom-left pixel";
         }
 }
 
@@ -145,7 +148,7 @@ TEST(ShrinkPicture, keyPixelsCountAsHolesAndUnderHalfCoveredBecomesTheKey)
 {
     struct Case {
         const char* what;
-        QRgb block[4]; // a 2 x 2 block shrunk to one pixel
+        QRgb block[4]; // a 2 x 2 block shrunk to one pixel, above the bottom-left key
         QRgb expected;
     };
     const QRgb red = qRgb(200, 0, 0);
@@ -157,10 +160,10 @@ TEST(ShrinkPicture, keyPixelsCountAsHolesAndUnderHalfCoveredBecomesTheKey)
              Case{"a mean equal to the key is moved off it", {qRgb(254, 0, 255), qRgb(255, 0, 254), kKey, kKey},
                   kKey ^ 1u},
          }) {
-        QImage block(2, 2, QImage::Format_RGB32);
+        QImage block = Filled(2, 4, kKey);
         for (int i = 0; i < 4; ++i)
             block.setPixel(i % 2, i / 2, c.block[i]);
-        EXPECT_EQ(ShrinkPicture(block, 1, 1, kKey).pixel(0, 0), c.expected) << c.what;
+        EXPECT_EQ(ShrinkPicture(block, 1, 2, kKey).pixel(0, 0), c.expected) << c.what;
     }
 }
 
