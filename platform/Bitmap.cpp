@@ -8,6 +8,7 @@
 #include "platform/Fonts.h"
 #include "platform/PixelScale.h"
 #include "platform/ShrinkPicture.h"
+#include "platform/WholeImage.h"
 #include "platform/TextMasks.h"
 
 #include <QBuffer>
@@ -41,19 +42,9 @@ Span Clip(int pos, int size, int limit)
     return to > from ? Span{int(from), int(to - from)} : Span{};
 }
 
-// Read whole: mapping the file in place faults page by page, which costs
-// more than the copy.
-QByteArray ReadFile(const std::string& path)
+QImage Pixels(BmpRows& rows)
 {
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly))
-        throw AppError("Cannot open file " + path);
-    return file.readAll();
-}
-
-QImage Pixels(const BmpRows& rows)
-{
-    QImage image(rows.Width(), rows.Height(), QImage::Format_RGB32);
+    QImage image = WholeImage(rows.Width(), rows.Height());
     for (int y = 0; y < rows.Height(); ++y)
         rows.Read(y, reinterpret_cast<uint32_t*>(image.scanLine(y)));
     return image;
@@ -92,44 +83,49 @@ bool Bitmap::SamePixels(const Bitmap& other) const
 
 Bitmap Bitmap::Load(const std::string& path)
 {
-    return FromBytes(ReadFile(path));
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly))
+        throw AppError("Cannot open file " + path);
+    if (std::optional<BmpRows> rows = BmpRows::Open(file, kMaxSide, kMaxPixels))
+        return Bitmap(Pixels(*rows));
+    file.seek(0);
+    return Read(file);
 }
 
 Bitmap Bitmap::Decode(const std::string& bytes)
 {
-    return FromBytes(QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())));
+    const QByteArray data = QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));
+    if (std::optional<BmpRows> rows = BmpRows::Parse(data, kMaxSide, kMaxPixels))
+        return Bitmap(Pixels(*rows));
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    return Read(buffer);
 }
 
 Bitmap Bitmap::LoadScaled(const std::string& path, int width, int height, bool keyed)
 {
-    const QByteArray bytes = ReadFile(path);
-    const std::optional<BmpRows> rows = BmpRows::Parse(bytes, kMaxSide, kMaxPixels);
-    if (rows && rows->Width() == width && rows->Height() == height)
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly))
+        throw AppError("Cannot open file " + path);
+    std::optional<BmpRows> rows = BmpRows::Open(file, kMaxSide, kMaxPixels);
+    if (!rows || !CanShrink(rows->Width(), rows->Height(), width, height)) {
+        file.seek(0);
+        return Read(file).Scaled(width, height, keyed);
+    }
+    if (rows->Width() == width && rows->Height() == height)
         return Bitmap(Pixels(*rows));
-    if (!rows || !CanShrink(rows->Width(), rows->Height(), width, height))
-        return FromBytes(bytes).Scaled(width, height, keyed);
-    const auto readRow = [&rows](int y, uint32_t* spare) {
-        rows->Read(y, spare);
-        return static_cast<const uint32_t*>(spare);
-    };
     std::optional<uint32_t> key;
     if (keyed) {
         std::vector<uint32_t> bottom(size_t(rows->Width()));
         rows->Read(rows->Height() - 1, bottom.data());
         key = bottom[0];
     }
+    const auto readRow = [&rows](int y, uint32_t* spare) {
+        rows->Read(y, spare);
+        return static_cast<const uint32_t*>(spare);
+    };
     return Bitmap(ShrinkPicture(rows->Width(), rows->Height(), readRow, width, height, key));
-}
-
-Bitmap Bitmap::FromBytes(const QByteArray& bytes)
-{
-    if (const std::optional<BmpRows> rows = BmpRows::Parse(bytes, kMaxSide, kMaxPixels))
-        return Bitmap(Pixels(*rows));
-    // Every other flavour of BMP is Qt's.
-    QByteArray data = bytes;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    return Read(buffer);
 }
 
 Bitmap Bitmap::Read(QIODevice& device)

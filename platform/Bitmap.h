@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-class QByteArray;
 class QIODevice;
 class QPainter;
 
@@ -135,7 +134,6 @@ public:
 private:
     explicit Bitmap(QImage image);
     static Bitmap Read(QIODevice& device);
-    static Bitmap FromBytes(const QByteArray& bytes);
     void Touch();
     void Polyline(const Point* points, size_t count);
     void FillPixels(int left, int top, int right, int bottom, uint32_t color);

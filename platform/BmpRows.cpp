@@ -2,6 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/BmpRows.h"
 
+#include "platform/AppError.h"
+
+#include <QByteArray>
+#include <QIODevice>
+
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -18,25 +24,24 @@ uint32_t Le32(const unsigned char* p)
 
 constexpr size_t kFileHeader = 14;
 constexpr uint32_t kInfoHeader = 40;
+constexpr size_t kHeaders = kFileHeader + kInfoHeader;
+// Rows are read from a file in pieces of about this size: few reads, and a
+// buffer that stays in the cache.
+constexpr size_t kChunkBytes = 64 * 1024;
 
 } // namespace
 
-std::optional<BmpRows> BmpRows::Parse(const QByteArray& data, int maxSide, int64_t maxPixels)
+std::optional<BmpRows> BmpRows::Layout(const unsigned char* header, size_t headerSize, int64_t size, int maxSide,
+                                       int64_t maxPixels)
 {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(data.constData());
-    const auto size = size_t(data.size());
-    if (size < kFileHeader + kInfoHeader || bytes[0] != 'B' || bytes[1] != 'M')
+    if (headerSize < kHeaders || header[0] != 'B' || header[1] != 'M')
         return std::nullopt;
-    const uint32_t offset = Le32(bytes + 10);
-    const unsigned char* info = bytes + kFileHeader;
-    const uint32_t infoSize = Le32(info);
+    const uint32_t offset = Le32(header + 10);
+    const unsigned char* info = header + kFileHeader;
     const auto width = int32_t(Le32(info + 4));
     const auto height = int32_t(Le32(info + 8));
-    const uint32_t planes = Le16(info + 12);
-    const uint32_t bits = Le16(info + 14);
-    const uint32_t compression = Le32(info + 16);
     // Only the plain header; the later ones may carry a colour space.
-    if (infoSize != kInfoHeader || planes != 1 || bits != 24 || compression != 0)
+    if (Le32(info) != kInfoHeader || Le16(info + 12) != 1 || Le16(info + 14) != 24 || Le32(info + 16) != 0)
         return std::nullopt;
     // -height is a top-down picture; INT32_MIN has no positive partner.
     if (width <= 0 || height == 0 || height == INT32_MIN)
@@ -45,20 +50,60 @@ std::optional<BmpRows> BmpRows::Parse(const QByteArray& data, int maxSide, int64
     if (width > maxSide || rows > maxSide || int64_t(width) * rows > maxPixels)
         return std::nullopt;
     const size_t stride = (size_t(width) * 3 + 3) & ~size_t(3);
-    if (offset < kFileHeader + infoSize || offset > size || (size - offset) / stride < size_t(rows))
+    if (offset < kHeaders || offset > size || uint64_t(size - offset) / stride < uint64_t(rows))
         return std::nullopt;
-    BmpRows parsed;
-    parsed.pixels_ = bytes + offset;
-    parsed.stride_ = stride;
-    parsed.width_ = width;
-    parsed.height_ = rows;
-    parsed.bottomUp_ = height > 0;
-    return parsed;
+    BmpRows layout;
+    layout.width_ = width;
+    layout.height_ = rows;
+    layout.bottomUp_ = height > 0;
+    layout.offset_ = offset;
+    layout.stride_ = stride;
+    return layout;
 }
 
-void BmpRows::Read(int y, uint32_t* out) const
+std::optional<BmpRows> BmpRows::Parse(const QByteArray& bytes, int maxSide, int64_t maxPixels)
 {
-    const unsigned char* from = pixels_ + stride_ * size_t(bottomUp_ ? height_ - 1 - y : y);
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
+    std::optional<BmpRows> rows = Layout(data, size_t(bytes.size()), bytes.size(), maxSide, maxPixels);
+    if (rows)
+        rows->bytes_ = data;
+    return rows;
+}
+
+std::optional<BmpRows> BmpRows::Open(QIODevice& file, int maxSide, int64_t maxPixels)
+{
+    unsigned char header[kHeaders];
+    const qint64 got = file.read(reinterpret_cast<char*>(header), qint64(kHeaders));
+    std::optional<BmpRows> rows = Layout(header, got > 0 ? size_t(got) : 0, file.size(), maxSide, maxPixels);
+    if (rows)
+        rows->file_ = &file;
+    return rows;
+}
+
+const unsigned char* BmpRows::Stored(int stored)
+{
+    if (bytes_)
+        return bytes_ + offset_ + int64_t(stride_) * stored;
+    if (stored < chunkFirst_ || stored >= chunkFirst_ + chunkRows_) {
+        // The rows are asked for top to bottom, so the piece reaches ahead in
+        // that direction.
+        const int perChunk = int(std::max<size_t>(1, kChunkBytes / stride_));
+        chunkFirst_ = bottomUp_ ? std::max(0, stored - perChunk + 1) : stored;
+        chunkRows_ = std::min(perChunk, height_ - chunkFirst_);
+        chunk_.resize(size_t(chunkRows_) * stride_);
+        const qint64 length = qint64(chunk_.size());
+        if (!file_->seek(offset_ + int64_t(stride_) * chunkFirst_)
+            || file_->read(reinterpret_cast<char*>(chunk_.data()), length) != length) {
+            chunkRows_ = 0;
+            throw AppError("Bitmap image is not valid");
+        }
+    }
+    return chunk_.data() + stride_ * size_t(stored - chunkFirst_);
+}
+
+void BmpRows::Read(int y, uint32_t* out)
+{
+    const unsigned char* from = Stored(bottomUp_ ? height_ - 1 - y : y);
     // Four pixels (blue, green, red each) at a time from three whole words.
     const int width = width_;
     int x = 0;

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ShrinkPicture.h"
 
+#include "platform/WholeImage.h"
+
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -119,7 +121,7 @@ QImage ShrinkPicture(int width, int height, const RowReader& readRow, int toWidt
         return rows[slot];
     };
 
-    QImage out(toWidth, toHeight, QImage::Format_RGB32);
+    QImage out = WholeImage(toWidth, toHeight);
     std::vector<Sums> sums(static_cast<size_t>(toWidth));
     for (int y = 0; y < toHeight; ++y) {
         const Taps& t = down[size_t(y)];
