@@ -199,7 +199,7 @@ void Bitmap::SetScaledSize(int width, int height, double scale)
     canvasWidth_ = std::max(width, 0);
     canvasHeight_ = std::max(height, 0);
     scale_ = scale;
-    image_ = QImage(ToPixels(canvasWidth_, scale), ToPixels(canvasHeight_, scale), QImage::Format_RGB32);
+    image_ = WholeImage(ToPixels(canvasWidth_, scale), ToPixels(canvasHeight_, scale));
     image_.fill(Qt::white);
     Touch();
 }
