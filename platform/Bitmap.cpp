@@ -8,8 +8,8 @@
 #include "platform/Fonts.h"
 #include "platform/PixelScale.h"
 #include "platform/ShrinkPicture.h"
-#include "platform/WholeImage.h"
 #include "platform/TextMasks.h"
+#include "platform/WholeImage.h"
 
 #include <QBuffer>
 #include <QFile>
