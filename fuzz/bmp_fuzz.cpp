@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Qorvane
 // SPDX-License-Identifier: GPL-3.0-or-later
-// BMP pictures as the game reads them (through Qt's BMP reader).
+// BMP pictures as the game reads them: uncompressed 24-bit ones in place,
+// every other flavour through Qt's BMP reader.
 #include "FuzzSupport.h"
 
 #include "platform/AppError.h"

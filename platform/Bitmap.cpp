@@ -3,10 +3,13 @@
 #include "platform/Bitmap.h"
 
 #include "platform/AppError.h"
+#include "platform/BmpRows.h"
 #include "platform/CopyArea.h"
 #include "platform/Fonts.h"
 #include "platform/PixelScale.h"
+#include "platform/ShrinkPicture.h"
 #include "platform/TextMasks.h"
+#include "platform/WholeImage.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -38,6 +41,14 @@ Span Clip(int pos, int size, int limit)
     const int64_t from = std::max<int64_t>(0, -int64_t(pos));
     const int64_t to = std::min<int64_t>(size, int64_t(limit) - pos);
     return to > from ? Span{int(from), int(to - from)} : Span{};
+}
+
+QImage Pixels(BmpRows& rows)
+{
+    QImage image = WholeImage(rows.Width(), rows.Height());
+    for (int y = 0; y < rows.Height(); ++y)
+        rows.Read(y, reinterpret_cast<uint32_t*>(image.scanLine(y)));
+    return image;
 }
 
 } // namespace
@@ -119,13 +130,19 @@ Bitmap Bitmap::Load(const std::string& path)
     QFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::ReadOnly))
         throw AppError("Cannot open file " + path);
+    if (std::optional<BmpRows> rows = BmpRows::Open(file, kMaxSide, kMaxPixels))
+        return Bitmap(Pixels(*rows));
+    file.seek(0);
     return Read(file);
 }
 
 Bitmap Bitmap::Decode(const std::string& bytes)
 {
-    QByteArray data = QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));
-    QBuffer buffer(&data);
+    const QByteArray data = QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));
+    if (std::optional<BmpRows> rows = BmpRows::Parse(data, kMaxSide, kMaxPixels))
+        return Bitmap(Pixels(*rows));
+    QBuffer buffer;
+    buffer.setData(data);
     buffer.open(QIODevice::ReadOnly);
     return Read(buffer);
 }
@@ -134,6 +151,31 @@ Bitmap Bitmap::Over(unsigned char* pixels, int width, int height, qsizetype byte
 {
     // The only QImage over these pixels, so writing never makes a copy.
     return Bitmap(QImage(pixels, width, height, bytesPerLine, QImage::Format_RGB32));
+}
+
+Bitmap Bitmap::LoadScaled(const std::string& path, int width, int height, bool keyed)
+{
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly))
+        throw AppError("Cannot open file " + path);
+    std::optional<BmpRows> rows = BmpRows::Open(file, kMaxSide, kMaxPixels);
+    if (!rows || !CanShrink(rows->Width(), rows->Height(), width, height)) {
+        file.seek(0);
+        return Read(file).Scaled(width, height, keyed);
+    }
+    if (rows->Width() == width && rows->Height() == height)
+        return Bitmap(Pixels(*rows));
+    std::optional<uint32_t> key;
+    if (keyed) {
+        std::vector<uint32_t> bottom(size_t(rows->Width()));
+        rows->Read(rows->Height() - 1, bottom.data());
+        key = bottom[0];
+    }
+    const auto readRow = [&rows](int y, uint32_t* spare) {
+        rows->Read(y, spare);
+        return static_cast<const uint32_t*>(spare);
+    };
+    return Bitmap(ShrinkPicture(rows->Width(), rows->Height(), readRow, width, height, key));
 }
 
 Bitmap Bitmap::Read(QIODevice& device)
@@ -157,6 +199,12 @@ Bitmap Bitmap::Scaled(int width, int height, bool keyed) const
 {
     if (image_.isNull() || width <= 0 || height <= 0)
         return Bitmap(width, height);
+    if (CanShrink(Width(), Height(), width, height)) {
+        // The usual step from a larger drawn version: one pass, no full-size
+        // intermediate pictures.
+        const std::optional<uint32_t> key = keyed ? std::optional(PackRgb(TransparentColor())) : std::nullopt;
+        return Bitmap(ShrinkPicture(image_, width, height, key));
+    }
     if (!keyed)
         return Bitmap(image_.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                           .convertToFormat(QImage::Format_RGB32));
@@ -201,7 +249,7 @@ void Bitmap::SetScaledSize(int width, int height, double scale)
     canvasWidth_ = std::max(width, 0);
     canvasHeight_ = std::max(height, 0);
     scale_ = scale;
-    image_ = QImage(ToPixels(canvasWidth_, scale), ToPixels(canvasHeight_, scale), QImage::Format_RGB32);
+    image_ = WholeImage(ToPixels(canvasWidth_, scale), ToPixels(canvasHeight_, scale));
     image_.fill(Qt::white);
     Touch();
 }

@@ -57,6 +57,9 @@ public:
     // window is painted into); they must outlive it. Drawing on it changes
     // them in place.
     static Bitmap Over(unsigned char* pixels, int width, int height, qsizetype bytesPerLine);
+    // Load, then Scaled(width, height, keyed); a picture shrunk by one half
+    // up to one is shrunk as its rows are read, never held at its full size.
+    static Bitmap LoadScaled(const std::string& path, int width, int height, bool keyed);
 
     // A copy of width x height pixels, smoothly scaled. A keyed picture's
     // transparent colour never mixes into its edges: a pixel that was mostly

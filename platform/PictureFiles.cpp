@@ -76,10 +76,7 @@ Bitmap LoadPictureAt(const std::string& path, double scale, bool keyed)
     const QString version = size.isValid() ? DrawnVersion(path, bytes, scale) : QString();
     if (!version.isEmpty()) {
         try {
-            Bitmap drawn = Bitmap::Load(version.toStdString());
-            if (drawn.Width() == width && drawn.Height() == height)
-                return drawn;
-            return drawn.Scaled(width, height, keyed);
+            return Bitmap::LoadScaled(version.toStdString(), width, height, keyed);
         } catch (const AppError&) {
             // A damaged version: the picture itself serves.
         }

@@ -300,7 +300,9 @@ TEST(Bitmap, scalingAKeyedPictureNeverMixesTheKeyIntoItsEdges)
     Bitmap picture = FilledBitmap(10, 10, kKey);
     picture.SetBrushColor(green);
     picture.FillRect(3, 2, 8, 7);
-    for (const auto& [width, height] : {std::pair{15, 15}, {20, 20}, {7, 7}}) {
+    // Enlarged, shrunk in one pass (one half up to one) and shrunk further.
+    for (const auto& [width, height] :
+         {std::pair{15, 15}, {20, 20}, {12, 9}, {9, 9}, {7, 7}, {6, 8}, {5, 5}, {10, 7}, {4, 4}, {3, 6}}) {
         const Bitmap scaled = picture.Scaled(width, height, true);
         ASSERT_EQ(scaled.Width(), width);
         EXPECT_EQ(scaled.TransparentColor(), kKey);
@@ -317,6 +319,27 @@ TEST(Bitmap, scalingAKeyedPictureNeverMixesTheKeyIntoItsEdges)
             }
         EXPECT_NEAR(greenPixels, 25.0 * width * height / 100, width + height);
     }
+}
+
+TEST(Bitmap, loadScaledGivesWhatLoadThenScaledGives)
+{
+    TempAppDir dir;
+    const std::string path = dir.File("Pictures", "figure.bmp");
+    Bitmap figure = FilledBitmap(40, 30, kKey);
+    figure.SetBrushColor(kBlue);
+    figure.FillRect(5, 4, 31, 23);
+    figure.SetBrushColor(kRed);
+    figure.FillRect(12, 9, 19, 27);
+    ASSERT_TRUE(figure.SavePng(path + ".png"));
+    QImage(QString::fromStdString(path + ".png")).save(QString::fromStdString(path), "BMP");
+    const Bitmap loaded = Bitmap::Load(path);
+    // Shrunk as read, the same size, enlarged and shrunk further.
+    for (const auto& [width, height] : {std::pair{37, 28}, {20, 15}, {33, 17}, {40, 30}, {60, 45}, {12, 9}})
+        for (bool keyed : {false, true})
+            EXPECT_TRUE(Bitmap::LoadScaled(path, width, height, keyed).SamePixels(loaded.Scaled(width, height, keyed)))
+                << width << "x" << height << (keyed ? " keyed" : "");
+    const std::string missing = dir.File("Pictures", "none.bmp");
+    EXPECT_EQ(ErrorOf([&] { Bitmap::LoadScaled(missing, 10, 10, true); }), "Cannot open file " + missing);
 }
 
 TEST(Bitmap, smoothTextMixesItsEdgesWithTheGroundNeverWithTheKey)

@@ -1,0 +1,11 @@
+// SPDX-FileCopyrightText: 2026 Qorvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QImage>
+
+// A new RGB32 picture, its memory taken from the system in one go rather
+// than a page at a time as its pixels are first written: for pictures that
+// are about to be filled whole, where a fault per page costs more than the
+// filling.
+QImage WholeImage(int width, int height);
