@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <array>
+#include <future>
+#include <map>
 #include <utility>
 
 namespace {
@@ -316,9 +318,27 @@ CharacterList ReadAnimationScript(const std::string& path, double scale)
     if (!QFileInfo::exists(QString::fromStdString(path)))
         return {};
     // Picture names are GBK bytes like the rest of the script; paths are UTF-8.
+    const auto load = [scale](const std::string& picName) {
+        return LoadPictureAt(DataPath("Pictures", Shown(picName)), scale, true);
+    };
+    const Lines lines = LoadLines(path);
+    // The characters' pictures are the largest of the game: the first few the
+    // script names start loading at once, side by side, and the reader takes
+    // each when it comes to it (any other, or one named again, it loads then).
+    constexpr size_t kLoadedAhead = 8;
+    std::map<std::string, std::future<Bitmap>> ahead;
+    for (const std::string& line : lines)
+        if (Contains(line, "pic=") && ahead.size() < kLoadedAhead) {
+            const std::string name = ValueOf(line);
+            if (ahead.count(name) == 0)
+                ahead.emplace(name, std::async(std::launch::async | std::launch::deferred, load, name));
+        }
     return ParseAnimationScript(
-        LoadLines(path), path,
-        [scale](const std::string& picName) { return LoadPictureAt(DataPath("Pictures", Shown(picName)), scale, true); },
+        lines, path,
+        [&](const std::string& picName) {
+            const auto found = ahead.find(picName);
+            return found != ahead.end() && found->second.valid() ? found->second.get() : load(picName);
+        },
         scale);
 }
 
