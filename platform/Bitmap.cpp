@@ -83,48 +83,6 @@ bool Bitmap::SamePixels(const Bitmap& other) const
     return true;
 }
 
-PixelRect Bitmap::DifferenceFrom(const Bitmap& other) const
-{
-    const int width = Width();
-    const int height = Height();
-    if (width != other.Width() || height != other.Height())
-        return {0, 0, width, height};
-    const size_t rowBytes = size_t(width) * sizeof(uint32_t);
-    const auto rowDiffers = [&](int y) { return std::memcmp(Row(y), other.Row(y), rowBytes) != 0; };
-    int top = 0;
-    while (top < height && !rowDiffers(top))
-        ++top;
-    if (top == height)
-        return {};
-    int bottom = height;
-    while (!rowDiffers(bottom - 1))
-        --bottom;
-    int left = width;
-    int right = 0;
-    for (int y = top; y < bottom; ++y) {
-        if (!rowDiffers(y))
-            continue;
-        const uint32_t* a = Row(y);
-        const uint32_t* b = other.Row(y);
-        // Eight pixels at a time while they agree, then one by one.
-        constexpr int kStep = 8;
-        constexpr size_t kStepBytes = kStep * sizeof(uint32_t);
-        int x = 0;
-        while (x + kStep <= left && std::memcmp(a + x, b + x, kStepBytes) == 0)
-            x += kStep;
-        while (x < left && a[x] == b[x])
-            ++x;
-        left = x;
-        x = width;
-        while (x - kStep >= right && std::memcmp(a + x - kStep, b + x - kStep, kStepBytes) == 0)
-            x -= kStep;
-        while (x > right && a[x - 1] == b[x - 1])
-            --x;
-        right = x;
-    }
-    return {left, top, right - left, bottom - top};
-}
-
 Bitmap Bitmap::Load(const std::string& path)
 {
     QFile file(QString::fromStdString(path));

@@ -126,9 +126,6 @@ public:
         return version_;
     }
     bool SamePixels(const Bitmap& other) const;
-    // The smallest rectangle that holds every pixel differing from `other`'s
-    // (empty when none does); the whole picture when the sizes differ.
-    PixelRect DifferenceFrom(const Bitmap& other) const;
 
     Rgb Pixel(int x, int y) const;
     void SetPixel(int x, int y, Rgb color);

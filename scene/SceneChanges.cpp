@@ -59,14 +59,9 @@ const std::vector<PixelRect>& SceneChanges::Collect()
         const bool wasVisible = drawn.visible;
         const PixelRect was = wasVisible ? PixelRect{drawn.x, drawn.y, drawn.width, drawn.height} : PixelRect{};
         const int32_t oldZ = drawn.z;
-        PixelRect repainted;
-        if (!Record(drawn, *layers_[i], repainted))
+        if (!Record(drawn, *layers_[i]))
             continue;
         depthChanged = depthChanged || drawn.z != oldZ;
-        if (repainted.width > 0) {
-            Add({drawn.x + repainted.left, drawn.y + repainted.top, repainted.width, repainted.height});
-            continue;
-        }
         if (wasVisible)
             Add(was);
         if (drawn.visible)
@@ -80,7 +75,8 @@ const std::vector<PixelRect>& SceneChanges::Collect()
     return changed_;
 }
 
-bool SceneChanges::Record(Drawn& drawn, const SceneItem& layer, PixelRect& repainted)
+// Notes the layer as it is now; true when it looks different from before.
+bool SceneChanges::Record(Drawn& drawn, const SceneItem& layer)
 {
     const bool visible = layer.Graphic != nullptr && layer.Opacity != 0;
     const int32_t x = ToPixels(layer.X + layer.OffsetX, scale_);
@@ -93,17 +89,11 @@ bool SceneChanges::Record(Drawn& drawn, const SceneItem& layer, PixelRect& repai
                   || graphic.Height() != drawn.height;
         if (&graphic != drawn.graphic) {
             drawn.pixels = Bitmap(); // another picture: it counts as changed anyway
-        } else if (graphic.Version() != drawn.version) {
-            const PixelRect differs = graphic.DifferenceFrom(drawn.pixels);
-            if (differs.width > 0) {
-                if (!changed)
-                    repainted = differs;
-                changed = true;
-                if (drawn.pixels.Width() != graphic.Width() || drawn.pixels.Height() != graphic.Height())
-                    drawn.pixels.SetSize(graphic.Width(), graphic.Height());
-                drawn.pixels.CopyRect(differs.left, differs.top, graphic, differs.left, differs.top, differs.width,
-                                      differs.height);
-            }
+        } else if (graphic.Version() != drawn.version && !graphic.SamePixels(drawn.pixels)) {
+            changed = true;
+            if (drawn.pixels.Width() != graphic.Width() || drawn.pixels.Height() != graphic.Height())
+                drawn.pixels.SetSize(graphic.Width(), graphic.Height());
+            drawn.pixels.CopyRect(0, 0, graphic, 0, 0, graphic.Width(), graphic.Height());
         }
         drawn.version = graphic.Version();
         drawn.width = graphic.Width();

@@ -12,8 +12,9 @@ struct SceneItem;
 // Finds the parts of the scene that changed since the last frame, so that
 // only they are composed again and shown: a layer that moved, changed its
 // picture or opacity, or appeared or vanished, marks where it was and where
-// it is now. A layer painted anew in place marks only the pixels that differ:
-// an animation cell that moves a character's arm, just the arm.
+// it is now. A layer painted anew with the same pixels marks nothing. (Marking
+// only the differing part of a new animation cell costs more to find than
+// composing the whole cell again.)
 class SceneChanges {
 public:
     // `layers`: every layer the scene can draw, in a fixed order; they must
@@ -41,10 +42,7 @@ private:
     };
 
     void Add(PixelRect rect);
-    // Notes the layer as it is now. True when it looks different from
-    // before; `repainted` is then, where the layer stands where it stood and
-    // only its pixels changed, the part of the picture that did.
-    bool Record(Drawn& drawn, const SceneItem& layer, PixelRect& repainted);
+    bool Record(Drawn& drawn, const SceneItem& layer);
 
     std::vector<const SceneItem*> layers_;
     std::vector<Drawn> drawn_;

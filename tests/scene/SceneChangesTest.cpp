@@ -41,7 +41,7 @@ protected:
 
 } // namespace
 
-TEST_F(SceneChangesTest, aCellPaintedAnewInPlaceMarksOnlyThePixelsThatDiffer)
+TEST_F(SceneChangesTest, aCellPaintedAnewMarksItselfOnlyWhenItsPixelsDiffer)
 {
     Repaint(0, 0, 0, 0);
     changes.Collect(); // the first repaint keeps a copy to compare the next with
@@ -49,9 +49,7 @@ TEST_F(SceneChangesTest, aCellPaintedAnewInPlaceMarksOnlyThePixelsThatDiffer)
     EXPECT_TRUE(changes.Collect().empty()) << "the same pixels again";
 
     Repaint(4, 2, 7, 5);
-    EXPECT_EQ(changes.Collect(), (std::vector<PixelRect>{{34, 42, 3, 3}}));
-    Repaint(12, 6, 14, 9); // the old block goes and a new one comes: both are marked
-    EXPECT_EQ(changes.Collect(), (std::vector<PixelRect>{{34, 42, 10, 7}}));
+    EXPECT_EQ(changes.Collect(), (std::vector<PixelRect>{{30, 40, 20, 10}}));
 }
 
 TEST_F(SceneChangesTest, aLayerThatMovesOrShrinksMarksWhereItWasAndWhereItIs)
