@@ -166,6 +166,21 @@ TEST_F(GameStateTest, aNulInTheLedgerKeepsEveryPlayer)
     }
 }
 
+// The window reads the scene's pictures ahead at the scale it expects; the
+// game takes them when the scale is right, reads them again when it is not,
+// and fails as it would have when one could not be read.
+TEST_F(GameStateTest, picturesReadAheadServeOnlyAtTheirScale)
+{
+    for (const double ahead : {1.0, 2.0}) {
+        TMainClass game(kScreen1024, sink, nullptr, StartLoadingScenePictures(ahead));
+        EXPECT_EQ(game.SceneWidth(), 800) << ahead;
+        EXPECT_EQ(game.SceneHeight(), 600) << ahead;
+    }
+    QFile::remove(QString::fromStdString(dir.File("Pictures", "wolf.bmp")));
+    EXPECT_EQ(ErrorOf([&] { TMainClass game(kScreen1024, sink, nullptr, StartLoadingScenePictures(1)); }),
+              "Cannot open file " + dir.File("Pictures", "wolf.bmp"));
+}
+
 TEST_F(GameStateTest, framesAreComposedAndShown)
 {
     auto game = Make();
