@@ -75,7 +75,7 @@ const std::vector<PixelRect>& SceneChanges::Collect()
     return changed_;
 }
 
-// Notes the layer as it is now; true when it looks different from before.
+// Notes the layer as it is now; true when it may look different from before.
 bool SceneChanges::Record(Drawn& drawn, const SceneItem& layer)
 {
     const bool visible = layer.Graphic != nullptr && layer.Opacity != 0;
@@ -85,16 +85,8 @@ bool SceneChanges::Record(Drawn& drawn, const SceneItem& layer)
     if (visible) {
         const Bitmap& graphic = *layer.Graphic;
         changed = changed || x != drawn.x || y != drawn.y || layer.Opacity != drawn.opacity
-                  || layer.Graphic != drawn.graphic || graphic.Width() != drawn.width
-                  || graphic.Height() != drawn.height;
-        if (&graphic != drawn.graphic) {
-            drawn.pixels = Bitmap(); // another picture: it counts as changed anyway
-        } else if (graphic.Version() != drawn.version && !graphic.SamePixels(drawn.pixels)) {
-            changed = true;
-            if (drawn.pixels.Width() != graphic.Width() || drawn.pixels.Height() != graphic.Height())
-                drawn.pixels.SetSize(graphic.Width(), graphic.Height());
-            drawn.pixels.CopyRect(0, 0, graphic, 0, 0, graphic.Width(), graphic.Height());
-        }
+                  || layer.Graphic != drawn.graphic || graphic.Version() != drawn.version
+                  || graphic.Width() != drawn.width || graphic.Height() != drawn.height;
         drawn.version = graphic.Version();
         drawn.width = graphic.Width();
         drawn.height = graphic.Height();

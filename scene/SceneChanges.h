@@ -12,9 +12,9 @@ struct SceneItem;
 // Finds the parts of the scene that changed since the last frame, so that
 // only they are composed again and shown: a layer that moved, changed its
 // picture or opacity, or appeared or vanished, marks where it was and where
-// it is now. A layer painted anew with the same pixels marks nothing. (Marking
-// only the differing part of a new animation cell costs more to find than
-// composing the whole cell again.)
+// it is now, and so does one whose picture was drawn on since. Pictures are
+// drawn on only to change them: the board and the hint are painted only when
+// they would look different, an animation cell only when the next one shows.
 class SceneChanges {
 public:
     // `layers`: every layer the scene can draw, in a fixed order; they must
@@ -35,10 +35,6 @@ private:
         const Bitmap* graphic = nullptr;
         int width = 0, height = 0; // of the picture drawn
         uint64_t version = 0;
-        // A copy of what was drawn, to see through repaints; taken only once
-        // the picture is painted anew, so pictures that never change are
-        // kept once.
-        Bitmap pixels;
     };
 
     void Add(PixelRect rect);

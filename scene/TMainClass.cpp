@@ -164,8 +164,12 @@ void TMainClass::PaintProblem()
         CurrentEngine->DrawProblem();
         return;
     }
+    // Blanked once: drawing on it again would mark it changed every frame.
+    if (problem_.picture.Version() == blankBoardVersion_)
+        return;
     problem_.picture.SetBrushColor(kFuchsia);
     problem_.picture.FillRect(0, 0, problem_.picture.CanvasWidth(), problem_.picture.CanvasHeight());
+    blankBoardVersion_ = problem_.picture.Version();
 }
 
 void TMainClass::PaintHint()

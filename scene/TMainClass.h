@@ -137,6 +137,7 @@ private:
     Layer hintDiagram_; // HintSurface, painted by the current engine
     std::vector<std::unique_ptr<TEngineBase>> engines_; // 0 addition, 1 subtraction
     std::vector<SceneItem*> sceneList_;
+    uint64_t blankBoardVersion_ = 0; // the board's version when blanked for want of an engine
     SceneChanges changes_;
     std::unique_ptr<TSound> sound_;
     std::unique_ptr<TAnimation> animation_;

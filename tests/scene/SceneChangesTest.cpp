@@ -41,15 +41,12 @@ protected:
 
 } // namespace
 
-TEST_F(SceneChangesTest, aCellPaintedAnewMarksItselfOnlyWhenItsPixelsDiffer)
+TEST_F(SceneChangesTest, aCellDrawnOnMarksItsPlaceAndOneLeftAloneNothing)
 {
-    Repaint(0, 0, 0, 0);
-    changes.Collect(); // the first repaint keeps a copy to compare the next with
-    Repaint(0, 0, 0, 0);
-    EXPECT_TRUE(changes.Collect().empty()) << "the same pixels again";
-
+    EXPECT_TRUE(changes.Collect().empty());
     Repaint(4, 2, 7, 5);
     EXPECT_EQ(changes.Collect(), (std::vector<PixelRect>{{30, 40, 20, 10}}));
+    EXPECT_TRUE(changes.Collect().empty());
 }
 
 TEST_F(SceneChangesTest, aLayerThatMovesOrShrinksMarksWhereItWasAndWhereItIs)
