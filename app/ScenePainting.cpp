@@ -13,8 +13,8 @@
 
 namespace {
 
-// The image the painter writes to, when its pixels can take the scene's
-// as they are and the painter only scales by whole pixels and moves.
+// The image the painter writes to, when its pixels can take the scene's as
+// they are and the painter only scales and moves by whole device pixels.
 QImage* DirectTarget(QPainter& painter)
 {
     QPaintEngine* engine = painter.paintEngine();
