@@ -3,6 +3,7 @@
 #include "animation/AnimationScript.h"
 
 #include "common/AppDir.h"
+#include "common/Elsewhere.h"
 #include "platform/AppError.h"
 #include "platform/Gbk.h"
 #include "platform/Numbers.h"
@@ -331,7 +332,7 @@ CharacterList ReadAnimationScript(const std::string& path, double scale)
         if (Contains(line, "pic=") && ahead.size() < kLoadedAhead) {
             const std::string name = ValueOf(line);
             if (ahead.count(name) == 0)
-                ahead.emplace(name, std::async(std::launch::async | std::launch::deferred, load, name));
+                ahead.emplace(name, StartElsewhere(load, name));
         }
     return ParseAnimationScript(
         lines, path,

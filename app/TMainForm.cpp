@@ -7,6 +7,7 @@
 #include "app/ParentReport.h"
 #include "app/ScenePainting.h"
 #include "app/UiPictures.h"
+#include "common/Elsewhere.h"
 #include "common/TAlgo.h"
 #include "platform/AppError.h"
 #include "platform/ErrorBox.h"
@@ -107,18 +108,25 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent)
     FormCreate();
     // The scene's pictures are read on other threads while the controls are
     // built and the window is shown, at the scale it will most likely have.
-    fillChosen_ = ChooseFill();
     fill_ = FillFactor();
     preload_ = StartLoadingScenePictures(fill_ * devicePixelRatioF());
+    voices_ = StartElsewhere([] { return std::make_unique<TSound>(); });
 }
 
 // FormDestroy: the game state goes with the window.
 TMainForm::~TMainForm() = default;
 
-void TMainForm::SetDialogs(QDialog* settings, QDialog* about)
+void TMainForm::SetDialogs(DialogMaker settings, DialogMaker about)
 {
-    setForm_ = settings;
-    aboutForm_ = about;
+    makeSetForm_ = std::move(settings);
+    makeAboutForm_ = std::move(about);
+}
+
+QDialog* TMainForm::OpenedDialog(QDialog*& made, const DialogMaker& make)
+{
+    if (made == nullptr && make)
+        made = make();
+    return made;
 }
 
 void TMainForm::BuildAnswerPanel()
@@ -298,10 +306,16 @@ void TMainForm::ApplyFill()
         button->setStyleSheet(NumberButtonStyle(Scaled(2), Scaled(8)));
 }
 
-double TMainForm::FillFactor() const
+double TMainForm::FillFactor()
 {
     const QSize screenSize = screen()->geometry().size();
-    return fillChosen_ ? ChooseFillFactor(screenSize.width(), screenSize.height()) : 1.0;
+    const double filled = ChooseFillFactor(screenSize.width(), screenSize.height());
+    // The parents' choice matters only where filling would enlarge the game.
+    if (filled == 1.0)
+        return 1.0;
+    if (!fillChosen_)
+        fillChosen_ = ChooseFill();
+    return *fillChosen_ ? filled : 1.0;
 }
 
 void TMainForm::PlaceControls()
@@ -344,7 +358,8 @@ void TMainForm::StartGame()
     // Beside Money.dat; a record that cannot be opened keeps nothing.
     practice_ = std::make_unique<PracticeSession>(SettingsFiles::SetPath(std::string(kPracticeRecordFile).c_str()));
     // What was read ahead serves once; a game started again reads anew.
-    gameState_ = std::make_unique<TMainClass>(geometry, *this, practice_.get(), std::move(preload_));
+    gameState_ = std::make_unique<TMainClass>(geometry, *this, practice_.get(), std::move(preload_),
+                                              std::move(voices_));
     StartNewProblem();
     timer1_->start();
     gameState_->RenderFrame(); // the scene shows at once, not one tick later
@@ -435,7 +450,8 @@ void TMainForm::SpeedButton0Click()
 
 void TMainForm::SpeedButton1Click()
 {
-    if (setForm_ == nullptr || setForm_->exec() != QDialog::Accepted)
+    QDialog* settings = OpenedDialog(setForm_, makeSetForm_);
+    if (settings == nullptr || settings->exec() != QDialog::Accepted)
         return;
     // A game that could not start (a settings file was missing) gets another
     // chance once the parent has confirmed the settings.
@@ -454,8 +470,8 @@ void TMainForm::SpeedButton1Click()
 
 void TMainForm::SpeedButton2Click()
 {
-    if (aboutForm_ != nullptr)
-        aboutForm_->exec();
+    if (QDialog* about = OpenedDialog(aboutForm_, makeAboutForm_))
+        about->exec();
 }
 
 // The parents' report: its own window over the game, as modal as the

@@ -7,7 +7,9 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QDialog;
@@ -37,8 +39,10 @@ public:
     explicit TMainForm(QWidget* parent = nullptr);
     ~TMainForm() override;
 
-    // The dialogs live as long as the program; the window only opens them.
-    void SetDialogs(QDialog* settings, QDialog* about);
+    // The dialogs are made the first time they are opened (most games never
+    // open one) and then live as long as the window; it only opens them.
+    using DialogMaker = std::function<QDialog*()>;
+    void SetDialogs(DialogMaker settings, DialogMaker about);
 
     TMainClass* GameState() const { return gameState_.get(); }
     // Null before the game has started.
@@ -65,6 +69,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    static QDialog* OpenedDialog(QDialog*& made, const DialogMaker& make);
     void FormCreate();
     void FormShow();
     void PlaceControls();
@@ -88,7 +93,7 @@ private:
     QPixmap PlayerPicture(size_t index) const;
     bool ChooseFill() const;
     // Window pixels to a layout unit on the window's screen.
-    double FillFactor() const;
+    double FillFactor();
 
     struct ControlDesign {
         QWidget* widget = nullptr;
@@ -98,7 +103,7 @@ private:
         QSize pictureSize;
     };
     std::vector<ControlDesign> designs_;
-    bool fillChosen_ = true; // the parents' choice, read when the window is made
+    std::optional<bool> fillChosen_; // the parents' choice, read when first needed
     double fill_ = 1;        // window pixels to a layout unit, chosen when first shown
 
     QFrame* answerPanel_ = nullptr;
@@ -120,12 +125,15 @@ private:
     // The player pictures, 135 x 160, drawn when shown: one at a time is
     // ever on the button.
     static const std::vector<const char*> kImageList1;
+    DialogMaker makeSetForm_;
+    DialogMaker makeAboutForm_;
     QDialog* setForm_ = nullptr;
     QDialog* aboutForm_ = nullptr;
 
     std::unique_ptr<PracticeSession> practice_; // outlives the game state, which uses it
     std::unique_ptr<TMainClass> gameState_;
     std::future<ScenePictures> preload_; // the scene's pictures, read ahead for the first game
+    std::future<std::unique_ptr<TSound>> voices_; // and the voices
     bool sceneShown_ = false; // a frame has been shown
     QPoint frameOrigin_; // where the scene stands, in device pixels
     bool shown_ = false;

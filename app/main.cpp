@@ -64,11 +64,10 @@ int main(int argc, char** argv)
         SetShippedDir(folders.shipped);
     }
 
-    // The three windows live until the program ends, made in this order.
+    // The dialogs are made when first opened, as children of the window.
     TMainForm mainForm;
-    TSetForm setForm(&mainForm);
-    TAboutForm aboutForm(&mainForm);
-    mainForm.SetDialogs(&setForm, &aboutForm);
+    mainForm.SetDialogs([&mainForm] { return new TSetForm(&mainForm); },
+                        [&mainForm] { return new TAboutForm(&mainForm); });
     if (instance)
         instance->OnRaiseRequest([&mainForm] {
             mainForm.showFullScreen();

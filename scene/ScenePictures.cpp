@@ -4,12 +4,10 @@
 
 #include "animation/TAnimation.h"
 #include "common/AppDir.h"
+#include "common/Elsewhere.h"
 #include "platform/PictureFiles.h"
 
 namespace {
-
-// Another thread where one can be had, else on the first get().
-constexpr auto kElsewhere = std::launch::async | std::launch::deferred;
 
 Bitmap Layer(const char* file, double scale)
 {
@@ -22,7 +20,7 @@ ScenePictures LoadScenePictures(double scale)
 {
     ScenePictures pictures;
     pictures.scale = scale;
-    pictures.characters = std::async(kElsewhere, [scale] { return std::make_unique<TAnimation>(scale); });
+    pictures.characters = StartElsewhere([scale] { return std::make_unique<TAnimation>(scale); });
     pictures.background = RunLengthBitmap(LoadPictureAt(DataPath("Pictures", "Back.bmp"), scale, false));
     pictures.blackboard = Layer("BlackBoard.bmp", scale);
     pictures.treeRight = Layer("TreeRight.bmp", scale);
@@ -35,5 +33,5 @@ ScenePictures LoadScenePictures(double scale)
 
 std::future<ScenePictures> StartLoadingScenePictures(double scale)
 {
-    return std::async(kElsewhere, [scale] { return LoadScenePictures(scale); });
+    return StartElsewhere([scale] { return LoadScenePictures(scale); });
 }

@@ -25,7 +25,7 @@ constexpr int kHintSize = 100;
 } // namespace
 
 TMainClass::TMainClass(const WindowGeometry& window, FrameSink& sink, PracticeSession* practice,
-                       std::future<ScenePictures> preloaded)
+                       std::future<ScenePictures> preloaded, std::future<std::unique_ptr<TSound>> voices)
     : sink_(sink), practice_(practice), scale_(window.pixelScale)
 {
     ScenePictures pictures = preloaded.valid() ? preloaded.get() : LoadScenePictures(scale_);
@@ -56,7 +56,7 @@ TMainClass::TMainClass(const WindowGeometry& window, FrameSink& sink, PracticeSe
     engines_.push_back(std::make_unique<TDec>(problem_.picture, hintDiagram_.picture));
     ChooseEngine();
     animation_ = pictures.characters.get();
-    sound_ = std::make_unique<TSound>();
+    sound_ = voices.valid() ? voices.get() : std::make_unique<TSound>();
     sceneList_.reserve(8 + animation_->Characters.size());
     std::vector<const SceneItem*> layers{&blackboard_.item, &problem_.item, &treeRight_.item, &treeLeft_.item,
                                          &hintFrame_.item,  &hintDiagram_.item, &grassLeft_.item, &grassRight_.item};

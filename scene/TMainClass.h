@@ -39,12 +39,12 @@ class TMainClass {
 public:
     // Loads the scene pictures (unless `preloaded` brings them, read at the
     // window's scale), Basic.dat, Money.dat, the engines, the animation
-    // script and the voices. Fails with the first file that cannot be read;
-    // what was built is released. `practice`, when given, chooses the
-    // problems while a parent has turned leaning practice on; it must
-    // outlive this object.
+    // script and the voices (unless `voices` brings them). Fails with the
+    // first file that cannot be read; what was built is released.
+    // `practice`, when given, chooses the problems while a parent has turned
+    // leaning practice on; it must outlive this object.
     TMainClass(const WindowGeometry& window, FrameSink& sink, PracticeSession* practice = nullptr,
-               std::future<ScenePictures> preloaded = {});
+               std::future<ScenePictures> preloaded = {}, std::future<std::unique_ptr<TSound>> voices = {});
     ~TMainClass();
     TMainClass(const TMainClass&) = delete;
     TMainClass& operator=(const TMainClass&) = delete;

@@ -573,7 +573,14 @@ TEST_F(MainFormTest, settingsCancelledChangeNothingAndConfirmedSetANewProblem)
     Settings(true, "3位数+3位数");
     Start();
     TSetForm settings(form.get());
-    form->SetDialogs(&settings, nullptr);
+    int made = 0; // the dialog is made when first opened, and then kept
+    form->SetDialogs(
+        [&] {
+            ++made;
+            return &settings;
+        },
+        nullptr);
+    EXPECT_EQ(made, 0);
     TAlgo* engine = form->GameState()->CurrentEngine;
     const rItem before = Engine().GetItem();
     RunSettings(*form, settings, "Button2");
@@ -583,6 +590,7 @@ TEST_F(MainFormTest, settingsCancelledChangeNothingAndConfirmedSetANewProblem)
 
     dir.WriteLines("Set", "AddSet.Dat", {Gbk("1位数+1位数>10(1硬币)")});
     RunSettings(*form, settings, "Button1"); // OK writes the dialog's lists back, then reloads
+    EXPECT_EQ(made, 1);
     EXPECT_FALSE(Engine().IsSolved());
     EXPECT_LT(Engine().GetItem().First, 10);
     EXPECT_TRUE(errors.empty());
@@ -595,7 +603,7 @@ TEST_F(MainFormTest, confirmingTheSettingsStartsAGameThatCouldNotStart)
     ASSERT_EQ(form->GameState(), nullptr);
     errors.clear();
     TSetForm settings(form.get());
-    form->SetDialogs(&settings, nullptr);
+    form->SetDialogs([&settings] { return &settings; }, nullptr);
     // The dialog opens on its first values (and says Basic.dat is missing);
     // the parent chooses a kind and confirms, which writes every file anew.
     RunSettings(*form, settings, "Button1", true);

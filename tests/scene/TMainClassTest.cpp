@@ -2,11 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "algo/TEngineBase.h"
 #include "animation/TAnimation.h"
+#include "common/Elsewhere.h"
 #include "common/TAlgo.h"
 #include "platform/PixelScale.h"
 #include "platform/Random.h"
 #include "platform/Ticks.h"
 #include "scene/TMainClass.h"
+#include "sound/TSound.h"
 #include "support/AllocationCounter.h"
 #include "support/ErrorOf.h"
 #include "support/TempAppDir.h"
@@ -179,6 +181,25 @@ TEST_F(GameStateTest, picturesReadAheadServeOnlyAtTheirScale)
     QFile::remove(QString::fromStdString(dir.File("Pictures", "wolf.bmp")));
     EXPECT_EQ(ErrorOf([&] { TMainClass game(kScreen1024, sink, nullptr, StartLoadingScenePictures(1)); }),
               "Cannot open file " + dir.File("Pictures", "wolf.bmp"));
+}
+
+// The voices, read ahead on another thread, serve the game; a voice that
+// cannot be read fails the game as it would have, after the files read before it.
+TEST_F(GameStateTest, voicesReadAheadServeAndFailAsTheGameWould)
+{
+    const auto readAhead = [] { return StartElsewhere([] { return std::make_unique<TSound>(); }); };
+    {
+        TMainClass game(kScreen1024, sink, nullptr, {}, readAhead());
+        EXPECT_TRUE(game.Sound().AllFinished());
+    }
+    QFile::remove(QString::fromStdString(dir.File("Sound", "WolfNo.wav")));
+    const std::string missingVoice = ErrorOf([&] { TMainClass game(kScreen1024, sink); });
+    EXPECT_NE(missingVoice, "");
+    EXPECT_EQ(ErrorOf([&] { TMainClass game(kScreen1024, sink, nullptr, {}, readAhead()); }), missingVoice);
+    QFile::remove(QString::fromStdString(dir.File("Set", "Basic.dat")));
+    const std::string missingSettings = ErrorOf([&] { TMainClass game(kScreen1024, sink); });
+    EXPECT_NE(missingSettings, missingVoice);
+    EXPECT_EQ(ErrorOf([&] { TMainClass game(kScreen1024, sink, nullptr, {}, readAhead()); }), missingSettings);
 }
 
 TEST_F(GameStateTest, framesAreComposedAndShown)
