@@ -8,6 +8,7 @@
 #include "platform/AppError.h"
 #include "platform/ErrorBox.h"
 #include "platform/Memory.h"
+#include "platform/PictureFiles.h"
 #include "platform/SingleInstance.h"
 #include "settings/TAboutForm.h"
 #include "settings/TSetForm.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -27,6 +29,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // The user's data folder is named after the program: ~/.local/share/suanshu.
     QCoreApplication::setApplicationName(QStringLiteral("suanshu"));
+    // Pictures scaled for this screen, kept for the next start: ~/.cache/suanshu.
+    KeepScaledPicturesIn(
+        (QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/pictures")).toStdString());
     const DataFolders folders =
         ChooseDataFolders(QCoreApplication::applicationDirPath().toStdString(), SUANSHU_SHIPPED_FROM_EXE,
                           UserDataFolder(getenv("XDG_DATA_HOME"), getenv("HOME")));

@@ -22,6 +22,11 @@
 #include <atomic>
 #include <cstring>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 QColor ToQColor(Rgb c)
@@ -392,4 +397,77 @@ void Bitmap::PaintOn(QPainter& painter, int x, int y) const
 bool Bitmap::SavePng(const std::string& path) const
 {
     return image_.save(QString::fromStdString(path), "PNG");
+}
+
+namespace {
+
+constexpr char kRawMagic[4] = {'S', 'S', 'P', 'X'};
+
+struct RawHeader {
+    char magic[4];
+    uint32_t width;
+    uint32_t height;
+};
+
+} // namespace
+
+void Bitmap::OwnPixels()
+{
+    if (!mapped_)
+        return;
+    QImage own = WholeImage(image_.width(), image_.height());
+    std::memcpy(own.bits(), image_.constBits(), size_t(image_.sizeInBytes()));
+    image_ = std::move(own);
+    mapped_ = false;
+}
+
+bool Bitmap::SaveRaw(QIODevice& device) const
+{
+    const QImage pixels = image_.convertToFormat(QImage::Format_RGB32);
+    RawHeader header{};
+    std::memcpy(header.magic, kRawMagic, sizeof kRawMagic);
+    header.width = uint32_t(pixels.width());
+    header.height = uint32_t(pixels.height());
+    return device.write(reinterpret_cast<const char*>(&header), sizeof header) == qint64(sizeof header) &&
+           device.write(reinterpret_cast<const char*>(pixels.constBits()), pixels.sizeInBytes()) ==
+               pixels.sizeInBytes();
+}
+
+std::optional<Bitmap> Bitmap::LoadRaw(const std::string& path, int width, int height)
+{
+    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide || int64_t(width) * height > kMaxPixels)
+        return std::nullopt;
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    const size_t bytes = size_t(width) * size_t(height) * 4 + sizeof(RawHeader);
+    struct stat info {};
+    void* mapped = fstat(fd, &info) == 0 && size_t(info.st_size) == bytes
+                       ? mmap(nullptr, bytes, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0)
+                       : MAP_FAILED;
+    close(fd);
+    if (mapped == MAP_FAILED)
+        return std::nullopt;
+    RawHeader header{};
+    std::memcpy(&header, mapped, sizeof header);
+    if (std::memcmp(header.magic, kRawMagic, sizeof kRawMagic) != 0 || header.width != uint32_t(width) ||
+        header.height != uint32_t(height)) {
+        munmap(mapped, bytes);
+        return std::nullopt;
+    }
+    // Read where it lies; drawing on it makes a copy of its own first.
+    struct Mapping {
+        void* at;
+        size_t bytes;
+    };
+    const auto unmap = [](void* info) {
+        auto* mapping = static_cast<Mapping*>(info);
+        munmap(mapping->at, mapping->bytes);
+        delete mapping;
+    };
+    const auto* pixels = static_cast<const uchar*>(mapped) + sizeof header;
+    Bitmap picture(QImage(pixels, width, height, qsizetype(width) * 4, QImage::Format_RGB32, unmap,
+                          new Mapping{mapped, bytes}));
+    picture.mapped_ = true;
+    return picture;
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -140,6 +141,16 @@ public:
     // For the window, and for tools that save pictures.
     void PaintOn(QPainter& painter, int x, int y) const;
     bool SavePng(const std::string& path) const;
+    // The pixels as they lie in memory after a short header, for keeping a
+    // picture that only this program on this machine reads back, at once.
+    bool SaveRaw(QIODevice& device) const;
+    // What SaveRaw wrote, when the file holds a whole picture of exactly
+    // width x height; nothing otherwise. Its pixels are read where the file
+    // lies in memory until OwnPixels, or a drawing, copies them.
+    static std::optional<Bitmap> LoadRaw(const std::string& path, int width, int height);
+    // A picture kept for long takes its pixels as its own: the file under a
+    // picture read by LoadRaw could be cut short by someone else meanwhile.
+    void OwnPixels();
 
 private:
     explicit Bitmap(QImage image);
@@ -153,6 +164,7 @@ private:
     void FillPixels(int left, int top, int right, int bottom, uint32_t color);
 
     QImage image_;
+    bool mapped_ = false; // pixels read where a kept file lies in memory
     int canvasWidth_ = 0;
     int canvasHeight_ = 0;
     double scale_ = 1;

@@ -13,7 +13,17 @@
 // to fit; a picture replaced since, or one without such a version, is scaled
 // up smoothly. `keyed`: the picture has a transparent colour.
 // Fails as Bitmap::Load does.
+//
+// Scaling the large pictures is most of what a start costs on a large
+// screen, so once a folder is given each scaled picture is kept there and
+// read back on the next start while the picture (and its version) is still
+// the same; only the latest scale of each is kept. Keeping is best effort: a
+// folder that cannot be written only makes every start scale again.
 Bitmap LoadPictureAt(const std::string& path, double scale, bool keyed);
+
+// Where scaled pictures are kept; "" (the default) keeps none. Set before
+// any picture is loaded.
+void KeepScaledPicturesIn(const std::string& folder);
 
 // The factors at which versions are kept beside the pictures.
 inline constexpr int kPictureFactors[] = {2, 3};

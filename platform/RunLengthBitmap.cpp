@@ -31,14 +31,16 @@ RunLengthBitmap::RunLengthBitmap(Bitmap picture) : width_(picture.Width()), heig
     const int64_t runs = CountRuns(picture);
     if (runs * kPixelsPerRunToPay > int64_t(width_) * height_) {
         pixels_ = std::move(picture);
+        pixels_.OwnPixels(); // kept for the whole game
         return;
     }
+    const Bitmap& source = picture; // read only: a picture over a kept file's memory stays uncopied
     rowStarts_.reserve(size_t(height_) + 1);
     runEnds_.reserve(size_t(runs));
     runColours_.reserve(size_t(runs));
     for (int y = 0; y < height_; ++y) {
         rowStarts_.push_back(uint32_t(runEnds_.size()));
-        const uint32_t* row = picture.Row(y);
+        const uint32_t* row = source.Row(y);
         for (int x = 0; x < width_;) {
             const uint32_t colour = row[x];
             while (x < width_ && row[x] == colour)

@@ -3,6 +3,7 @@
 #include "platform/SparseBitmap.h"
 
 #include "platform/CopyArea.h"
+#include "platform/WholeImage.h"
 
 #include <algorithm>
 #include <cstring>
@@ -11,26 +12,48 @@ SparseBitmap::SparseBitmap(const Bitmap& picture, Rgb blank)
     : width_(picture.Width()), height_(picture.Height()), blank_(blank)
 {
     const uint32_t key = PackRgb(blank);
-    rows_.reserve(size_t(height_) + 1);
-    for (int y = 0; y < height_; ++y) {
-        rows_.push_back(Row{uint32_t(runs_.size()), uint32_t(pixels_.size())});
-        const uint32_t* row = picture.Row(y);
-        for (int x = 0; x < width_;) {
-            if ((row[x] | 0xff000000u) == key) {
-                ++x;
-                continue;
+    // Each run: its start and its end. Counted first, so that the pixels are
+    // copied once into memory of their exact size, taken whole.
+    const auto forEachRun = [&](auto&& run) {
+        for (int y = 0; y < height_; ++y) {
+            const uint32_t* row = picture.Row(y);
+            for (int x = 0; x < width_;) {
+                if ((row[x] | 0xff000000u) == key) {
+                    ++x;
+                    continue;
+                }
+                const int start = x;
+                while (x < width_ && (row[x] | 0xff000000u) != key)
+                    ++x;
+                run(y, start, x);
             }
-            const int start = x;
-            while (x < width_ && (row[x] | 0xff000000u) != key)
-                ++x;
-            runs_.push_back(Run{start, x - start});
-            pixels_.insert(pixels_.end(), row + start, row + x);
         }
+    };
+    size_t runs = 0;
+    size_t pixels = 0;
+    forEachRun([&](int, int start, int end) {
+        ++runs;
+        pixels += size_t(end - start);
+    });
+    rows_.reserve(size_t(height_) + 1);
+    runs_.reserve(runs);
+    pixels_.reserve(pixels);
+    TakeWhole(pixels_.data(), pixels * sizeof(uint32_t));
+    pixels_.resize(pixels);
+    uint32_t* to = pixels_.data();
+    int lastRow = -1;
+    forEachRun([&](int y, int start, int end) {
+        while (lastRow < y) {
+            rows_.push_back(Row{uint32_t(runs_.size()), uint32_t(to - pixels_.data())});
+            ++lastRow;
+        }
+        runs_.push_back(Run{start, end - start});
+        to = std::copy(picture.Row(y) + start, picture.Row(y) + end, to);
+    });
+    while (lastRow < height_) {
+        rows_.push_back(Row{uint32_t(runs_.size()), uint32_t(to - pixels_.data())});
+        ++lastRow;
     }
-    rows_.push_back(Row{uint32_t(runs_.size()), uint32_t(pixels_.size())});
-    rows_.shrink_to_fit();
-    runs_.shrink_to_fit();
-    pixels_.shrink_to_fit();
 }
 
 Rgb SparseBitmap::Pixel(int x, int y) const

@@ -9,9 +9,12 @@
 
 namespace {
 
+// A layer stays for the whole game, in memory of its own.
 Bitmap Layer(const char* file, double scale)
 {
-    return LoadPictureAt(DataPath("Pictures", file), scale, true);
+    Bitmap picture = LoadPictureAt(DataPath("Pictures", file), scale, true);
+    picture.OwnPixels();
+    return picture;
 }
 
 } // namespace

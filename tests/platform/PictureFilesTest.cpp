@@ -8,6 +8,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -110,4 +111,54 @@ TEST_F(PictureFilesTest, aMissingOrDamagedVersionFallsBackToThePictureAndAMissin
     EXPECT_TRUE(Shows(LoadPictureAt(path, 2, true), kGreen));
     EXPECT_EQ(ErrorOf([&] { LoadPictureAt(dir.File("Pictures", "none.bmp"), 2, true); }),
               "Cannot open file " + dir.File("Pictures", "none.bmp"));
+}
+
+// Scaled pictures kept in a folder are read back while the picture and its
+// version are the same; a damaged copy, or a folder that cannot be written,
+// only costs scaling again.
+TEST_F(PictureFilesTest, scaledPicturesAreKeptAndReadBackOnlyWhileTheyHold)
+{
+    const QString folder = QString::fromStdString(dir.File("cache", ""));
+    KeepScaledPicturesIn(folder.toStdString());
+    const auto kept = [&] { return QDir(folder).entryInfoList(QDir::Files); };
+
+    const Bitmap first = LoadPictureAt(path, 1.5, true);
+    ASSERT_EQ(kept().size(), 1);
+    const QString copy = kept()[0].filePath();
+    Bitmap held = LoadPictureAt(path, 1.5, true);
+    EXPECT_TRUE(held.SamePixels(first));
+    held.OwnPixels(); // from here on, whatever becomes of the file
+
+    // What is read is the kept copy: paint over its pixels, header left alone.
+    {
+        QFile file(copy);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        const qint64 pixels = file.size() - 12;
+        file.seek(12);
+        file.write(QByteArray(pixels, char(0x80)));
+    }
+    EXPECT_TRUE(Shows(LoadPictureAt(path, 1.5, true), Rgb{128, 128, 128}));
+
+    // Damaged (cut short): scaled again, and kept whole anew.
+    QFile::resize(copy, 40);
+    EXPECT_TRUE(held.SamePixels(first));
+    EXPECT_TRUE(LoadPictureAt(path, 1.5, true).SamePixels(first));
+    EXPECT_EQ(QFileInfo(copy).size(), 12 + 12 * 12 * 4);
+
+    // Another scale takes the place of the first.
+    EXPECT_EQ(LoadPictureAt(path, 2, true).Width(), 16);
+    ASSERT_EQ(kept().size(), 1);
+    EXPECT_NE(kept()[0].filePath(), copy);
+
+    // A picture replaced since is never served from a copy of the old one.
+    SaveBmp(Figure(8, kRed), path);
+    EXPECT_TRUE(Shows(LoadPictureAt(path, 2, true), kRed));
+
+    // A folder that cannot be made: the pictures load all the same.
+    QDir(folder).removeRecursively();
+    QFile blocker(folder.chopped(1));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    EXPECT_TRUE(Shows(LoadPictureAt(path, 2, true), kRed));
+    KeepScaledPicturesIn("");
 }
