@@ -80,9 +80,14 @@ QString NumberButtonStyle(int border, int radius)
 const std::vector<const char*> TMainForm::kImageList1{"player_boy", "player_girl", "player_small_boy", "player_man",
                                                       "player_sister"};
 
+QSize TMainForm::PlayerPictureSize() const
+{
+    return QSize(Scaled(135), Scaled(160));
+}
+
 QPixmap TMainForm::PlayerPicture(size_t index) const
 {
-    return UiPicture(kImageList1[index], QSize(Scaled(135), Scaled(160)));
+    return UiPicture(kImageList1[index], PlayerPictureSize());
 }
 
 TMainForm::TMainForm(QWidget* parent) : QWidget(parent)
@@ -109,12 +114,25 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent)
     // The scene's pictures are read on other threads while the controls are
     // built and the window is shown, at the scale it will most likely have.
     fill_ = FillFactor();
+    DrawUiPicturesAhead(PicturesToShow());
     preload_ = StartLoadingScenePictures(fill_ * devicePixelRatioF());
     voices_ = StartElsewhere([] { return std::make_unique<TSound>(); });
 }
 
 // FormDestroy: the game state goes with the window.
 TMainForm::~TMainForm() = default;
+
+// The pictures the window shows as soon as it is placed, at their sizes.
+std::vector<std::pair<std::string, QSize>> TMainForm::PicturesToShow() const
+{
+    std::vector<std::pair<std::string, QSize>> pictures;
+    for (const ControlDesign& design : designs_)
+        if (design.picture != nullptr && !design.pictureSize.isEmpty())
+            pictures.emplace_back(design.picture,
+                                  QSize(Scaled(design.pictureSize.width()), Scaled(design.pictureSize.height())));
+    pictures.emplace_back(kImageList1[0], PlayerPictureSize());
+    return pictures;
+}
 
 void TMainForm::SetDialogs(DialogMaker settings, DialogMaker about)
 {

@@ -10,6 +10,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 class QDialog;
@@ -91,6 +93,8 @@ private:
     void ApplyFill();
     int Scaled(int units) const;
     QPixmap PlayerPicture(size_t index) const;
+    QSize PlayerPictureSize() const;
+    std::vector<std::pair<std::string, QSize>> PicturesToShow() const;
     bool ChooseFill() const;
     // Window pixels to a layout unit on the window's screen.
     double FillFactor();

@@ -15,12 +15,13 @@
 
 namespace {
 
-std::string ReadAll(const std::string& path)
+// The file's bytes, or its first `most`.
+std::string ReadAll(const std::string& path, qint64 most = -1)
 {
     QFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::ReadOnly))
         throw AppError("Cannot open file " + path);
-    const QByteArray bytes = file.readAll();
+    const QByteArray bytes = most < 0 ? file.readAll() : file.read(most);
     return std::string(bytes.constData(), size_t(bytes.size()));
 }
 
@@ -46,10 +47,9 @@ QByteArray Sha1Hex(const std::string& bytes)
         .toHex();
 }
 
-// The version drawn at the smallest kept factor that reaches `scale` (else
-// the largest), when it was drawn for the picture whose SHA-1 is `hash`;
-// "" when none is.
-QString DrawnVersion(const std::string& path, const QByteArray& hash, double scale)
+// Where the version drawn at the smallest kept factor that reaches `scale`
+// (else the largest) would be.
+QString VersionPath(const std::string& path, double scale)
 {
     int factor = kPictureFactors[std::size(kPictureFactors) - 1];
     for (int f : kPictureFactors)
@@ -59,26 +59,35 @@ QString DrawnVersion(const std::string& path, const QByteArray& hash, double sca
         }
     const QString file = QString::fromStdString(path);
     const qsizetype slash = file.lastIndexOf('/');
-    const QString version = file.left(slash + 1) + QStringLiteral("@%1x/").arg(factor) + file.mid(slash + 1);
+    return file.left(slash + 1) + QStringLiteral("@%1x/").arg(factor) + file.mid(slash + 1);
+}
+
+// The version at `version`, when it was drawn for these very bytes; ""
+// when it was not.
+QString DrawnVersion(const QString& version, const std::string& bytes)
+{
     const QByteArray drawnFor = ReadSmall(version + QStringLiteral(".sha1"));
     if (drawnFor.isEmpty())
         return {};
-    return hash == drawnFor.toLower() ? version : QString();
+    return Sha1Hex(bytes) == drawnFor.toLower() ? version : QString();
 }
 
-// The name a scaled picture is kept under: the picture's SHA-1 first, then
-// what it was scaled from (the version's size and time, changed by any new
-// version) and to.
-QString KeptName(const QByteArray& hash, const QString& version, int width, int height, bool keyed)
+// The name a scaled picture is kept under, as thumbnails are: which picture
+// (its path), then the size and time of it and of its version, then the
+// size it was scaled to. A picture or version replaced since has a later
+// time, and so another name.
+QString KeptName(const QFileInfo& picture, const QFileInfo& version, QSize size, bool keyed)
 {
-    const QFileInfo from(version);
-    const qint64 stamp = version.isEmpty() ? 0 : from.lastModified().toMSecsSinceEpoch();
+    const QByteArray which =
+        QCryptographicHash::hash(picture.absoluteFilePath().toUtf8(), QCryptographicHash::Sha1).toHex();
+    const auto stamp = [](const QFileInfo& file) {
+        return file.exists() ? QStringLiteral("%1.%2").arg(file.size()).arg(file.lastModified().toMSecsSinceEpoch())
+                             : QStringLiteral("0");
+    };
     return QStringLiteral("%1-%2-%3-%4x%5%6.pixels")
-        .arg(QLatin1String(hash))
-        .arg(version.isEmpty() ? 0 : from.size())
-        .arg(stamp)
-        .arg(width)
-        .arg(height)
+        .arg(QLatin1String(which), stamp(picture), stamp(version))
+        .arg(size.width())
+        .arg(size.height())
         .arg(keyed ? QStringLiteral("k") : QString());
 }
 
@@ -131,25 +140,30 @@ Bitmap LoadPictureAt(const std::string& path, double scale, bool keyed)
 {
     if (scale == 1)
         return Bitmap::Load(path);
+    const QString versionPath = VersionPath(path, scale);
+    const QFileInfo picture(QString::fromStdString(path));
+    QString kept;
+    if (!KeptFolder().isEmpty() && picture.isFile()) {
+        // The header alone gives the size; a kept copy needs nothing more.
+        const QSize size = HeaderSize(ReadAll(path, 64));
+        if (size.isValid()) {
+            const QSize scaled(ToPixels(size.width(), scale), ToPixels(size.height(), scale));
+            kept = KeptName(picture, QFileInfo(versionPath), scaled, keyed);
+            // A damaged copy is scaled again, and kept anew.
+            const QString keptPath = QDir(KeptFolder()).filePath(kept);
+            if (std::optional<Bitmap> copy = Bitmap::LoadRaw(keptPath.toStdString(), scaled.width(), scaled.height()))
+                return std::move(*copy);
+        }
+    }
     const std::string bytes = ReadAll(path);
     const QSize size = HeaderSize(bytes);
     const int width = ToPixels(size.width(), scale);
     const int height = ToPixels(size.height(), scale);
-    const QByteArray hash = Sha1Hex(bytes);
-    const QString version = size.isValid() ? DrawnVersion(path, hash, scale) : QString();
-    const QString kept = KeptFolder().isEmpty() || !size.isValid()
-                             ? QString()
-                             : KeptName(hash, version, width, height, keyed);
-    if (!kept.isEmpty()) {
-        const QString keptPath = QDir(KeptFolder()).filePath(kept);
-        // A damaged copy is scaled again, and kept anew.
-        if (std::optional<Bitmap> picture = Bitmap::LoadRaw(keptPath.toStdString(), width, height))
-            return std::move(*picture);
-    }
-    const Bitmap picture = ScaledPicture(bytes, version, width, height, scale, keyed);
+    const QString version = size.isValid() ? DrawnVersion(versionPath, bytes) : QString();
+    const Bitmap scaled = ScaledPicture(bytes, version, width, height, scale, keyed);
     if (!kept.isEmpty())
-        Keep(picture, kept);
-    return picture;
+        Keep(scaled, kept);
+    return scaled;
 }
 
 void KeepScaledPicturesIn(const std::string& folder)

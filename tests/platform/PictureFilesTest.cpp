@@ -6,6 +6,7 @@
 #include "support/TempAppDir.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -150,8 +151,19 @@ TEST_F(PictureFilesTest, scaledPicturesAreKeptAndReadBackOnlyWhileTheyHold)
     ASSERT_EQ(kept().size(), 1);
     EXPECT_NE(kept()[0].filePath(), copy);
 
-    // A picture replaced since is never served from a copy of the old one.
-    SaveBmp(Figure(8, kRed), path);
+    // A picture or a version replaced since (of the same size, a moment
+    // later) is never served from a copy of the old one.
+    const auto replace = [](const Bitmap& picture, const std::string& file) {
+        const QDateTime before = QFileInfo(QString::fromStdString(file)).lastModified();
+        SaveBmp(picture, file);
+        QFile replaced(QString::fromStdString(file));
+        ASSERT_TRUE(replaced.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(replaced.setFileTime(before.addMSecs(10), QFileDevice::FileModificationTime));
+    };
+    constexpr Rgb kYellow{220, 200, 0};
+    replace(Figure(16, kYellow), dir.File("Pictures", "@2x/tree.bmp"));
+    EXPECT_TRUE(Shows(LoadPictureAt(path, 2, true), kYellow));
+    replace(Figure(8, kRed), path);
     EXPECT_TRUE(Shows(LoadPictureAt(path, 2, true), kRed));
 
     // A folder that cannot be made: the pictures load all the same.
