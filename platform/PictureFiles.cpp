@@ -118,14 +118,17 @@ QSize HeaderSize(const std::string& bytes)
     return reader.size();
 }
 
-// The picture at `width` x `height`: shrunk from its drawn version where
-// there is a sound one, else scaled from its own pixels.
-Bitmap ScaledPicture(const std::string& bytes, const QString& version, int width, int height, double scale,
-                     bool keyed)
+// The picture at `scale`: shrunk from its drawn version where there is a
+// sound one, else scaled from its own pixels.
+Bitmap ScaledPicture(const std::string& path, const QString& versionPath, double scale, bool keyed)
 {
+    const std::string bytes = ReadAll(path);
+    const QSize size = HeaderSize(bytes);
+    const QString version = size.isValid() ? DrawnVersion(versionPath, bytes) : QString();
     if (!version.isEmpty()) {
         try {
-            return Bitmap::LoadScaled(version.toStdString(), width, height, keyed);
+            return Bitmap::LoadScaled(version.toStdString(), ToPixels(size.width(), scale),
+                                      ToPixels(size.height(), scale), keyed);
         } catch (const AppError&) {
             // A damaged version: the picture itself serves.
         }
@@ -138,32 +141,25 @@ Bitmap ScaledPicture(const std::string& bytes, const QString& version, int width
 
 Bitmap LoadPictureAt(const std::string& path, double scale, bool keyed)
 {
-    if (scale == 1)
-        return Bitmap::Load(path);
-    const QString versionPath = VersionPath(path, scale);
-    const QFileInfo picture(QString::fromStdString(path));
+    const QString versionPath = scale == 1 ? QString() : VersionPath(path, scale);
+    const QFileInfo file(QString::fromStdString(path));
     QString kept;
-    if (!KeptFolder().isEmpty() && picture.isFile()) {
+    if (!KeptFolder().isEmpty() && file.isFile()) {
         // The header alone gives the size; a kept copy needs nothing more.
         const QSize size = HeaderSize(ReadAll(path, 64));
         if (size.isValid()) {
             const QSize scaled(ToPixels(size.width(), scale), ToPixels(size.height(), scale));
-            kept = KeptName(picture, QFileInfo(versionPath), scaled, keyed);
-            // A damaged copy is scaled again, and kept anew.
+            kept = KeptName(file, QFileInfo(versionPath), scaled, keyed);
+            // A damaged copy is made again, and kept anew.
             const QString keptPath = QDir(KeptFolder()).filePath(kept);
             if (std::optional<Bitmap> copy = Bitmap::LoadRaw(keptPath.toStdString(), scaled.width(), scaled.height()))
                 return std::move(*copy);
         }
     }
-    const std::string bytes = ReadAll(path);
-    const QSize size = HeaderSize(bytes);
-    const int width = ToPixels(size.width(), scale);
-    const int height = ToPixels(size.height(), scale);
-    const QString version = size.isValid() ? DrawnVersion(versionPath, bytes) : QString();
-    const Bitmap scaled = ScaledPicture(bytes, version, width, height, scale, keyed);
+    const Bitmap picture = scale == 1 ? Bitmap::Load(path) : ScaledPicture(path, versionPath, scale, keyed);
     if (!kept.isEmpty())
-        Keep(scaled, kept);
-    return scaled;
+        Keep(picture, kept);
+    return picture;
 }
 
 void KeepScaledPicturesIn(const std::string& folder)

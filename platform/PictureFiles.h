@@ -14,11 +14,12 @@
 // up smoothly. `keyed`: the picture has a transparent colour.
 // Fails as Bitmap::Load does.
 //
-// Scaling the large pictures is most of what a start costs on a large
-// screen, so once a folder is given each scaled picture is kept there and
-// read back on the next start while the picture (and its version) is still
-// the same; only the latest scale of each is kept. Keeping is best effort: a
-// folder that cannot be written only makes every start scale again.
+// Reading and scaling the pictures is most of what a start costs, so once a
+// folder is given each picture, as drawn at its scale, is kept there and
+// read back whole on the next start while the picture (and its version) is
+// still the same; only the latest scale of each is kept. Keeping is best
+// effort: a folder that cannot be written only makes every start read and
+// scale again.
 Bitmap LoadPictureAt(const std::string& path, double scale, bool keyed);
 
 // Where scaled pictures are kept; "" (the default) keeps none. Set before

@@ -37,28 +37,30 @@ SparseBitmap::SparseBitmap(const Bitmap& picture, Rgb blank)
     });
     rows_.reserve(size_t(height_) + 1);
     runs_.reserve(runs);
-    pixels_.reserve(pixels);
-    TakeWhole(pixels_.data(), pixels * sizeof(uint32_t));
-    pixels_.resize(pixels);
-    uint32_t* to = pixels_.data();
+    // Left unset (every pixel is copied below), so taking the memory whole
+    // is its only pass before the copy.
+    pixels_.reset(new uint32_t[pixels]);
+    TakeWhole(pixels_.get(), pixels * sizeof(uint32_t));
+    uint32_t* const first = pixels_.get();
+    uint32_t* to = first;
     int lastRow = -1;
     forEachRun([&](int y, int start, int end) {
         while (lastRow < y) {
-            rows_.push_back(Row{uint32_t(runs_.size()), uint32_t(to - pixels_.data())});
+            rows_.push_back(Row{uint32_t(runs_.size()), uint32_t(to - first)});
             ++lastRow;
         }
         runs_.push_back(Run{start, end - start});
         to = std::copy(picture.Row(y) + start, picture.Row(y) + end, to);
     });
     while (lastRow < height_) {
-        rows_.push_back(Row{uint32_t(runs_.size()), uint32_t(to - pixels_.data())});
+        rows_.push_back(Row{uint32_t(runs_.size()), uint32_t(to - first)});
         ++lastRow;
     }
 }
 
 Rgb SparseBitmap::Pixel(int x, int y) const
 {
-    const uint32_t* pixel = pixels_.data() + rows_[size_t(y)].firstPixel;
+    const uint32_t* pixel = pixels_.get() + rows_[size_t(y)].firstPixel;
     for (const Run* run = RowBegin(y); run != RowEnd(y); pixel += run->length, ++run)
         if (x >= run->x && x < run->x + run->length) {
             const uint32_t p = pixel[x - run->x];
@@ -72,7 +74,7 @@ void SparseBitmap::CopyRectTo(Bitmap& target, int dx, int dy, int sx, int sy, in
     const CopyArea area = ClipCopy(dx, dy, sx, sy, w, h, width_, height_, target.Width(), target.Height());
     for (int y = area.top; y < area.bottom; ++y) {
         uint32_t* to = nullptr;
-        const uint32_t* pixel = pixels_.data() + rows_[size_t(y)].firstPixel;
+        const uint32_t* pixel = pixels_.get() + rows_[size_t(y)].firstPixel;
         for (const Run* run = RowBegin(y); run != RowEnd(y); pixel += run->length, ++run) {
             const int from = std::max(run->x, area.left);
             const int end = std::min(run->x + run->length, area.right);

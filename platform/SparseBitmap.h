@@ -5,6 +5,7 @@
 #include "platform/Bitmap.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 // A picture kept without its pixels of one colour, the blank: a sprite sheet
@@ -45,5 +46,5 @@ private:
     Rgb blank_;
     std::vector<Row> rows_; // one more than the rows, closing the last
     std::vector<Run> runs_;
-    std::vector<uint32_t> pixels_;
+    std::shared_ptr<uint32_t[]> pixels_; // never changed once made: copies share them
 };

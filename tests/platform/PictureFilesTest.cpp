@@ -166,6 +166,13 @@ TEST_F(PictureFilesTest, scaledPicturesAreKeptAndReadBackOnlyWhileTheyHold)
     replace(Figure(8, kRed), path);
     EXPECT_TRUE(Shows(LoadPictureAt(path, 2, true), kRed));
 
+    // At scale 1 the picture is kept as read.
+    const Bitmap plain = LoadPictureAt(path, 1, true);
+    ASSERT_EQ(kept().size(), 1);
+    EXPECT_TRUE(kept()[0].fileName().endsWith("-8x8k.pixels"));
+    EXPECT_TRUE(LoadPictureAt(path, 1, true).SamePixels(plain));
+    EXPECT_TRUE(Shows(plain, kRed));
+
     // A folder that cannot be made: the pictures load all the same.
     QDir(folder).removeRecursively();
     QFile blocker(folder.chopped(1));
