@@ -6,7 +6,7 @@
 # beside an empty Qt Widgets window's (BUILD_DIR/tools/empty_window) on the
 # same screen in the same run.
 #
-#   tools/measure_budget.sh BUILD_DIR [SECONDS] [WIDTHxHEIGHT[@DESKTOP_FACTOR]]
+#   tools/measure_budget.sh BUILD_DIR [SECONDS] [WIDTHxHEIGHT[@DESKTOP_FACTOR]] [ROUNDS]
 #
 # Runs BUILD_DIR/suanshu from a scratch copy of its run-time folder on an
 # Xvfb display (1024x768 unless given; 3840x2160@2 runs both programs with
@@ -18,6 +18,7 @@ suanshu_install xvfb xdotool libx11-dev
 build=$(realpath "${1:?usage: $0 BUILD_DIR [SECONDS]}")
 seconds=${2:-30}
 size=${3:-1024x768}
+rounds=${4:-1}
 screen=${size%@*}
 desktop=1
 [ "$size" != "$screen" ] && desktop=${size#*@}
@@ -55,31 +56,57 @@ read -r sky_x sky_y <<<"$(awk -v w="${screen%x*}" -v h="${screen#*x}" -v q="$des
     print int((x + 251) * f * q + 0.5), int((y + 35) * f * q + 0.5) }')"
 g++ -O2 -std=c++20 "$root/tools/first_frame.cpp" -o "$run_dir/first_frame" -lX11
 
-# The game keeps the pictures it scaled for this screen in its cache folder,
-# here the run's own: its first start scales them, later starts read them.
-export XDG_CACHE_HOME=$run_dir/cache
-(cd "$run_dir" && exec ./first_frame "$sky_x" "$sky_y" ./suanshu) >"$run_dir/first_start.txt" 2>/dev/null &
-for _ in $(seq 200); do grep -q "first painted frame" "$run_dir/first_start.txt" && break; sleep 0.1; done
-first_pid=$(sed -n 's/^pid //p' "$run_dir/first_start.txt")
-sleep 2 # until the scaled pictures are kept
-echo "game's first start, $(grep "first painted frame" "$run_dir/first_start.txt" || echo "first painted frame: not seen")"
-[ -n "$first_pid" ] && kill "$first_pid" 2>/dev/null
-sleep 0.5
+# Starts PROGRAM under tools/first_frame and waits for its first painted
+# frame: its milliseconds in $start_ms ("-" when none showed). It is left
+# running, its process id in $started.
+started=""
+time_start() {
+    local out=$run_dir/start.txt
+    (cd "$run_dir" && exec ./first_frame "$sky_x" "$sky_y" "$1") >"$out" 2>/dev/null &
+    for _ in $(seq 200); do grep -q "first painted frame" "$out" && break; sleep 0.1; done
+    started=$(sed -n 's/^pid //p' "$out")
+    start_ms=$(sed -n 's/^first painted frame: \([0-9]*\) ms.*/\1/p' "$out")
+    start_ms=${start_ms:--}
+}
+stop_started() {
+    [ -n "$started" ] && kill "$started" 2>/dev/null
+    sleep 0.5
+    # Killed, the game leaves its lock behind; a game that was ended leaves none.
+    rm -f "$run_dir/.suanshu.lock"
+}
+median() { printf "%s\n" "$@" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
-# The reference first: an empty window painted at once, on the same screen.
-(cd "$run_dir" && exec ./first_frame "$sky_x" "$sky_y" "$build/tools/empty_window") >"$run_dir/empty.txt" 2>/dev/null &
-for _ in $(seq 200); do grep -q "first painted frame" "$run_dir/empty.txt" && break; sleep 0.1; done
-empty_pid=$(sed -n 's/^pid //p' "$run_dir/empty.txt")
-sleep 2
-echo "empty Qt window, $(grep "first painted frame" "$run_dir/empty.txt" || echo "first painted frame: not seen")"
-[ -n "$empty_pid" ] && grep -E 'VmRSS' "/proc/$empty_pid/status" | sed 's/^/empty Qt window, memory: /'
-[ -n "$empty_pid" ] && kill "$empty_pid" 2>/dev/null
-sleep 0.5
+# The game keeps the pictures it drew for this screen in its cache folder,
+# here the run's own: its first start draws them, later starts read them.
+export XDG_CACHE_HOME=$run_dir/cache
+time_start ./suanshu
+sleep 2 # until the pictures are kept
+stop_started
+echo "game's first start, first painted frame: $start_ms ms after launch"
+
+# Then the empty window and the game in turns, ROUNDS times (a first frame
+# varies from run to run with the machine's load); the medians count.
+empty_ms=(); game_ms=()
+for round in $(seq "$rounds"); do
+    time_start "$build/tools/empty_window"
+    empty_ms+=("$start_ms")
+    sleep 1
+    [ "$round" = "$rounds" ] && [ -n "$started" ] &&
+        grep -E 'VmRSS' "/proc/$started/status" | sed 's/^/empty Qt window, memory: /'
+    stop_started
+    [ "$round" = "$rounds" ] && break
+    time_start ./suanshu
+    game_ms+=("$start_ms")
+    sleep 1
+    stop_started
+done
+echo "empty Qt window, first painted frame: $(median "${empty_ms[@]}") ms after launch (${empty_ms[*]})"
 
 (cd "$run_dir" && exec ./first_frame "$sky_x" "$sky_y" ./suanshu) >"$run_dir/first_frame.txt" 2>/dev/null &
 for _ in $(seq 200); do grep -q "first painted frame" "$run_dir/first_frame.txt" && break; sleep 0.1; done
 game_pid=$(sed -n 's/^pid //p' "$run_dir/first_frame.txt")
-echo "game, $(grep "first painted frame" "$run_dir/first_frame.txt" || echo "first painted frame: not seen")"
+game_ms+=("$(sed -n 's/^first painted frame: \([0-9]*\) ms.*/\1/p' "$run_dir/first_frame.txt" | grep . || echo -)")
+echo "game, first painted frame: $(median "${game_ms[@]}") ms after launch (${game_ms[*]})"
 [ -n "$game_pid" ] || { echo "the game did not start"; exit 1; }
 
 sleep 3 # past the start-up work
