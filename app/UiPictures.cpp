@@ -19,7 +19,8 @@ namespace {
 // A picture by its name, size and the desktop's factor.
 using PictureKey = std::tuple<std::string, int, int, qreal>;
 
-// Drawn and being drawn; only the window's thread touches these maps.
+// Drawn ahead, and being drawn ahead: the window's few fixed pictures. Only
+// the window's thread touches these maps.
 std::map<PictureKey, QPixmap>& Drawn()
 {
     static std::map<PictureKey, QPixmap> drawn;
@@ -62,15 +63,11 @@ QPixmap UiPicture(const char* name, QSize size)
     const auto drawn = Drawn().find(key);
     if (drawn != Drawn().end())
         return drawn->second;
-    QImage image;
     const auto drawing = Drawing().find(key);
-    if (drawing != Drawing().end()) {
-        image = drawing->second.get();
-        Drawing().erase(drawing);
-    } else {
-        image = Draw(QString::fromLatin1(name), size, ratio);
-    }
-    QPixmap picture = QPixmap::fromImage(std::move(image));
+    if (drawing == Drawing().end())
+        return QPixmap::fromImage(Draw(QString::fromLatin1(name), size, ratio));
+    QPixmap picture = QPixmap::fromImage(drawing->second.get());
+    Drawing().erase(drawing);
     Drawn().emplace(key, picture);
     return picture;
 }

@@ -146,7 +146,7 @@ Bitmap LoadPictureAt(const std::string& path, double scale, bool keyed)
     QString kept;
     if (!KeptFolder().isEmpty() && file.isFile()) {
         // The header alone gives the size; a kept copy needs nothing more.
-        const QSize size = HeaderSize(ReadAll(path, 64));
+        const QSize size = HeaderSize(ReadAll(path, 256));
         if (size.isValid()) {
             const QSize scaled(ToPixels(size.width(), scale), ToPixels(size.height(), scale));
             kept = KeptName(file, QFileInfo(versionPath), scaled, keyed);
