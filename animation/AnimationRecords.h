@@ -33,8 +33,8 @@ struct rAction {
 };
 
 // One character of the animation script. The player owns it through a
-// unique_ptr: `Layer.Graphic` points at `FrameBitmap`, so the record is never
-// copied or moved.
+// unique_ptr: `Layer.Sheet` points at `Strip`, so the record is never copied
+// or moved.
 struct rAnimation {
     rAnimation() = default;
     rAnimation(const rAnimation&) = delete;
@@ -45,13 +45,20 @@ struct rAnimation {
     // The whole picture, one row of cells per action, kept without its
     // magenta ground (most of it).
     SparseBitmap Strip;
-    SceneItem Layer;      // the character's layer; Graphic = &FrameBitmap
+    // The character's layer: the cell being shown of Sheet = &Strip.
+    SceneItem Layer;
     int32_t CellWidth = 0;  // scene units
     int32_t CellHeight = 0;
-    double Scale = 1;       // pixels of Strip and FrameBitmap to a unit
+    double Scale = 1;       // pixels of Strip to a unit
     uint32_t LastTick = 0; // tick count of the last frame step
     std::vector<rAction> Actions;
     ActionKind CurAction = akRight;
-    // The cell being shown, on a magenta ground that the scene leaves out.
-    Bitmap FrameBitmap;
 };
+
+// Shows no cell on `c`'s layer: the cell, of the size it was given when
+// the character was read, moves just past the strip's right edge.
+inline void ShowNoCell(rAnimation& c)
+{
+    c.Layer.Cell.left = c.Strip.Width();
+    c.Layer.Cell.top = 0;
+}

@@ -235,7 +235,7 @@ private:
         character.Actions.push_back(std::move(action));
     }
 
-    // Loads the picture, makes the frame bitmap and adds the character. The
+    // Loads the picture, gives the layer its sheet and adds the character. The
     // character stays the current one until the next "begin".
     void End()
     {
@@ -245,18 +245,18 @@ private:
         character.Strip = SparseBitmap(loadPicture_(character.PicName), kMagenta);
         CheckCell(character, cellLine_);
         character.Scale = scale_;
-        character.FrameBitmap =
-            Bitmap(ToPixels(character.CellWidth, scale_), ToPixels(character.CellHeight, scale_));
-        character.FrameBitmap.SetBrushColor(kMagenta);
-        character.FrameBitmap.FillRect(0, 0, character.FrameBitmap.Width(), character.FrameBitmap.Height());
-        character.Layer.Graphic = &character.FrameBitmap;
+        // The cell keeps this size; until its first frame shows it is blank.
+        character.Layer.Sheet = &character.Strip;
+        character.Layer.Cell.width = ToPixels(character.CellWidth, scale_);
+        character.Layer.Cell.height = ToPixels(character.CellHeight, scale_);
+        ShowNoCell(character);
         character.Layer.Opacity = -1;
         characters_.push_back(std::move(open_));
         endLines_.push_back(lineNumber_);
     }
 
-    // The frame bitmap is one cell: never larger than the picture it is cut
-    // from, whose size the picture reader bounds.
+    // A cell is never larger than the picture it is cut from, whose size the
+    // picture reader bounds.
     void CheckCell(const rAnimation& character, int line) const
     {
         const int32_t w = character.CellWidth;

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr Rgb kMagenta{255, 0, 255};
-
 // The butterfly turns back once it is this far beyond the scene's sides, and
 // never leaves its height.
 constexpr int32_t kWanderLeftTurn = -500;
@@ -173,16 +171,18 @@ bool TAnimation::CanEndReactions() const
 
 void TAnimation::ShowFrame(rAnimation& c, const rAction& a)
 {
-    Bitmap& frame = c.FrameBitmap;
-    frame.SetBrushColor(kMagenta);
-    frame.FillRect(0, 0, frame.Width(), frame.Height());
     // A negative frame shows the action's last frame.
     const int64_t column = a.CurFrame < 0 ? a.FrameCount - 1 : a.CurFrame;
     const int64_t left = column * c.CellWidth;
     const int64_t top = int64_t(a.Row) * c.CellHeight;
-    if (column >= 0 && FitsInt(left) && FitsInt(top) && FitsInt(int64_t(left * c.Scale)) && FitsInt(int64_t(top * c.Scale)))
-        c.Strip.CopyRectTo(frame, 0, 0, ToPixels(int(left), c.Scale), ToPixels(int(top), c.Scale), frame.Width(),
-                           frame.Height());
+    const bool inStrip = column >= 0 && FitsInt(left) && FitsInt(top) && FitsInt(int64_t(left * c.Scale))
+                         && FitsInt(int64_t(top * c.Scale));
+    if (inStrip) {
+        c.Layer.Cell.left = ToPixels(int(left), c.Scale);
+        c.Layer.Cell.top = ToPixels(int(top), c.Scale);
+    } else {
+        ShowNoCell(c);
+    }
     c.Layer.OffsetX = OffsetXOf(a, a.CurFrame);
     c.Layer.OffsetY = OffsetYOf(a, a.CurFrame);
 }

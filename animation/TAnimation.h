@@ -49,7 +49,7 @@ private:
     int32_t FinishAction(rAnimation& c);
     // The butterfly's random move after each of its frame steps.
     void Wander(rAnimation& c);
-    // Puts frame `a.CurFrame` of `a` into the character's frame bitmap and layer.
+    // Shows frame `a.CurFrame` of `a` on the character's layer.
     void ShowFrame(rAnimation& c, const rAction& a);
     rAnimation* FirstOf(CharacterId character) const;
 };

@@ -70,7 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         player.Update();
         changes.Collect();
         for (const auto& c : player.Characters)
-            scene.DrawTransparent(*c->Layer.Graphic, c->Layer.X + c->Layer.OffsetX, c->Layer.Y + c->Layer.OffsetY);
+            DrawShown(scene, c->Layer, c->Layer.X + c->Layer.OffsetX, c->Layer.Y + c->Layer.OffsetY,
+                      PixelRect{0, 0, scene.Width(), scene.Height()});
     }
     Ticks::ResetForTest();
     return 0;

@@ -86,3 +86,28 @@ void SparseBitmap::CopyRectTo(Bitmap& target, int dx, int dy, int sx, int sy, in
         }
     }
 }
+
+PixelRect SparseBitmap::Bounds(const PixelRect& area) const
+{
+    const int areaLeft = std::max(area.left, 0);
+    const int areaRight = int(std::min<int64_t>(int64_t(area.left) + std::max(area.width, 0), width_));
+    const int areaTop = std::max(area.top, 0);
+    const int areaBottom = int(std::min<int64_t>(int64_t(area.top) + std::max(area.height, 0), height_));
+    int left = 0, right = 0, top = 0, bottom = 0;
+    bool any = false;
+    for (int y = areaTop; y < areaBottom; ++y)
+        for (const Run* run = RowBegin(y); run != RowEnd(y); ++run) {
+            const int from = std::max(run->x, areaLeft);
+            const int end = std::min(run->x + run->length, areaRight);
+            if (from >= end)
+                continue;
+            left = any ? std::min(left, from) : from;
+            right = any ? std::max(right, end) : end;
+            top = any ? top : y;
+            bottom = y + 1;
+            any = true;
+        }
+    if (!any)
+        return {};
+    return {left, top, right - left, bottom - top};
+}

@@ -27,6 +27,9 @@ public:
     // of `target`; the target keeps its own pixels where this one is blank.
     // What falls outside either picture is left out.
     void CopyRectTo(Bitmap& target, int dx, int dy, int sx, int sy, int w, int h) const;
+    // The smallest rectangle within `area` that holds every stored pixel of
+    // it: what copying `area` out can change. Empty (0 x 0) when none.
+    PixelRect Bounds(const PixelRect& area) const;
 
 private:
     struct Run {

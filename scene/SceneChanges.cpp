@@ -4,6 +4,7 @@
 
 #include "common/SceneItem.h"
 #include "platform/PixelScale.h"
+#include "platform/SparseBitmap.h"
 
 #include <algorithm>
 
@@ -33,9 +34,14 @@ PixelRect Intersection(const PixelRect& a, const PixelRect& b)
     return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 
-PixelRect Where(int32_t x, int32_t y, const Bitmap& graphic)
+// The pixels a layer shown at (x, y) may change: a picture's whole
+// rectangle, the part of a sheet's cell where the sheet holds pixels.
+PixelRect Covered(const SceneItem& layer, int x, int y)
 {
-    return {x, y, graphic.Width(), graphic.Height()};
+    if (layer.Graphic != nullptr)
+        return {x, y, layer.Graphic->Width(), layer.Graphic->Height()};
+    const PixelRect inked = layer.Sheet->Bounds(layer.Cell);
+    return {x + inked.left - layer.Cell.left, y + inked.top - layer.Cell.top, inked.width, inked.height};
 }
 
 } // namespace
@@ -57,7 +63,7 @@ const std::vector<PixelRect>& SceneChanges::Collect()
     for (size_t i = 0; i < layers_.size(); ++i) {
         Drawn& drawn = drawn_[i];
         const bool wasVisible = drawn.visible;
-        const PixelRect was = wasVisible ? PixelRect{drawn.x, drawn.y, drawn.width, drawn.height} : PixelRect{};
+        const PixelRect was = drawn.where;
         const int32_t oldZ = drawn.z;
         if (!Record(drawn, *layers_[i]))
             continue;
@@ -65,7 +71,7 @@ const std::vector<PixelRect>& SceneChanges::Collect()
         if (wasVisible)
             Add(was);
         if (drawn.visible)
-            Add(Where(drawn.x, drawn.y, *drawn.graphic));
+            Add(drawn.where);
     }
     // A new depth may change the order of layers anywhere they overlap.
     if (everything_ || depthChanged) {
@@ -78,18 +84,24 @@ const std::vector<PixelRect>& SceneChanges::Collect()
 // Notes the layer as it is now; true when it may look different from before.
 bool SceneChanges::Record(Drawn& drawn, const SceneItem& layer)
 {
-    const bool visible = layer.Graphic != nullptr && layer.Opacity != 0;
+    const bool visible = IsShown(layer);
     const int32_t x = ToPixels(layer.X + layer.OffsetX, scale_);
     const int32_t y = ToPixels(layer.Y + layer.OffsetY, scale_);
     bool changed = visible != drawn.visible || layer.Z != drawn.z;
     if (visible) {
-        const Bitmap& graphic = *layer.Graphic;
+        // A sheet never changes; a picture is drawn on to change it.
+        const uint64_t version = layer.Graphic != nullptr ? layer.Graphic->Version() : 0;
         changed = changed || x != drawn.x || y != drawn.y || layer.Opacity != drawn.opacity
-                  || layer.Graphic != drawn.graphic || graphic.Version() != drawn.version
-                  || graphic.Width() != drawn.width || graphic.Height() != drawn.height;
-        drawn.version = graphic.Version();
-        drawn.width = graphic.Width();
-        drawn.height = graphic.Height();
+                  || layer.Graphic != drawn.graphic || layer.Sheet != drawn.sheet || !(layer.Cell == drawn.cell)
+                  || version != drawn.version || ShownWidth(layer) != drawn.width
+                  || ShownHeight(layer) != drawn.height;
+        drawn.version = version;
+        drawn.width = ShownWidth(layer);
+        drawn.height = ShownHeight(layer);
+        if (changed)
+            drawn.where = Covered(layer, x, y);
+    } else {
+        drawn.where = {};
     }
     drawn.visible = visible;
     drawn.x = x;
@@ -97,6 +109,8 @@ bool SceneChanges::Record(Drawn& drawn, const SceneItem& layer)
     drawn.z = layer.Z;
     drawn.opacity = layer.Opacity;
     drawn.graphic = layer.Graphic;
+    drawn.sheet = layer.Sheet;
+    drawn.cell = layer.Cell;
     return changed;
 }
 

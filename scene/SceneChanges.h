@@ -7,14 +7,15 @@
 #include <cstdint>
 #include <vector>
 
+class SparseBitmap;
 struct SceneItem;
 
 // Finds the parts of the scene that changed since the last frame, so that
 // only they are composed again and shown: a layer that moved, changed its
 // picture or opacity, or appeared or vanished, marks where it was and where
-// it is now, and so does one whose picture was drawn on since. Pictures are
-// drawn on only to change them: the board and the hint are painted only when
-// they would look different, an animation cell only when the next one shows.
+// it is now, and so does one whose picture was drawn on since or that shows
+// another cell of its sheet. Pictures are drawn on only to change them: the
+// board and the hint are painted only when they would look different.
 class SceneChanges {
 public:
     // `layers`: every layer the scene can draw, in a fixed order; they must
@@ -33,8 +34,11 @@ private:
         bool visible = false;
         int32_t x = 0, y = 0, z = 0, opacity = 0;
         const Bitmap* graphic = nullptr;
-        int width = 0, height = 0; // of the picture drawn
+        const SparseBitmap* sheet = nullptr;
+        PixelRect cell;
+        int width = 0, height = 0; // of the picture or cell
         uint64_t version = 0;
+        PixelRect where; // the pixels it may have changed
     };
 
     void Add(PixelRect rect);

@@ -17,6 +17,13 @@ Bitmap Layer(const char* file, double scale)
     return picture;
 }
 
+// A layer drawn plain keeps only its pixels that show.
+SparseBitmap Sheet(const char* file, double scale)
+{
+    const Bitmap picture = LoadPictureAt(DataPath("Pictures", file), scale, true);
+    return SparseBitmap(picture, picture.Height() > 0 ? picture.TransparentColor() : Rgb{});
+}
+
 } // namespace
 
 ScenePictures LoadScenePictures(double scale)
@@ -25,12 +32,12 @@ ScenePictures LoadScenePictures(double scale)
     pictures.scale = scale;
     pictures.characters = StartElsewhere([scale] { return std::make_unique<TAnimation>(scale); });
     pictures.background = RunLengthBitmap(LoadPictureAt(DataPath("Pictures", "Back.bmp"), scale, false));
-    pictures.blackboard = Layer("BlackBoard.bmp", scale);
-    pictures.treeRight = Layer("TreeRight.bmp", scale);
-    pictures.treeLeft = Layer("TreeLeft.bmp", scale);
+    pictures.blackboard = Sheet("BlackBoard.bmp", scale);
+    pictures.treeRight = Sheet("TreeRight.bmp", scale);
+    pictures.treeLeft = Sheet("TreeLeft.bmp", scale);
     pictures.hint = Layer("Hint.bmp", scale);
-    pictures.grassLeft = Layer("GrassLeft.bmp", scale);
-    pictures.grassRight = Layer("GrassRight.bmp", scale);
+    pictures.grassLeft = Sheet("GrassLeft.bmp", scale);
+    pictures.grassRight = Sheet("GrassRight.bmp", scale);
     return pictures;
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/Bitmap.h"
 #include "platform/RunLengthBitmap.h"
+#include "platform/SparseBitmap.h"
 
 #include <future>
 #include <memory>
@@ -16,12 +17,13 @@ class TAnimation;
 struct ScenePictures {
     double scale = 1;
     RunLengthBitmap background; // composed from often, and mostly flat colour
-    Bitmap blackboard;
-    Bitmap treeRight;
-    Bitmap treeLeft;
-    Bitmap hint;
-    Bitmap grassLeft;
-    Bitmap grassRight;
+    // The layers drawn plain, kept without their transparent colour.
+    SparseBitmap blackboard;
+    SparseBitmap treeRight;
+    SparseBitmap treeLeft;
+    SparseBitmap grassLeft;
+    SparseBitmap grassRight;
+    Bitmap hint; // fades in and out, blended with what lies beneath
     // The characters' sheets, the largest pictures, read on a thread of their
     // own: get() gives them, or the error of the first that cannot be read.
     std::future<std::unique_ptr<TAnimation>> characters;

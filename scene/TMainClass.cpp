@@ -6,7 +6,6 @@
 #include "algo/TDec.h"
 #include "animation/TAnimation.h"
 #include "common/AppDir.h"
-#include "common/BlendBitmap.h"
 #include "platform/PixelScale.h"
 #include "settings/SettingsFiles.h"
 #include "scene/HintFade.h"
@@ -75,13 +74,21 @@ TEngineBase& TMainClass::Engine(size_t index)
 void TMainClass::SetLayer(Layer& layer, Bitmap picture, int x, int y, int z)
 {
     layer.picture = std::move(picture);
-    layer.item = SceneItem{x, y, z, &layer.picture, 0, 0, -1};
+    layer.item = SceneItem{x, y, z, &layer.picture};
+}
+
+void TMainClass::SetLayer(SheetLayer& layer, SparseBitmap sheet, int x, int y, int z)
+{
+    layer.sheet = std::move(sheet);
+    layer.item = SceneItem{x, y, z};
+    layer.item.Sheet = &layer.sheet;
+    layer.item.Cell = PixelRect{0, 0, layer.sheet.Width(), layer.sheet.Height()};
 }
 
 void TMainClass::MakeSurfaceLayer(Layer& layer, int width, int height, int x, int y, int z)
 {
     layer.picture.SetScaledSize(width, height, scale_);
-    layer.item = SceneItem{x, y, z, &layer.picture, 0, 0, -1};
+    layer.item = SceneItem{x, y, z, &layer.picture};
 }
 
 void TMainClass::RenderFrame()
@@ -101,14 +108,9 @@ void TMainClass::DrawScene(Bitmap& target, const PixelRect& area, int targetX, i
 
 void TMainClass::DrawItem(Bitmap& target, const SceneItem& item, const PixelRect& clip, int targetX, int targetY)
 {
-    if (item.Graphic == nullptr || item.Opacity == 0)
-        return;
     const int x = ToPixels(item.X + item.OffsetX, scale_) + targetX;
     const int y = ToPixels(item.Y + item.OffsetY, scale_) + targetY;
-    if (item.Opacity == -1 || item.Opacity == 100)
-        target.DrawTransparent(*item.Graphic, x, y, clip);
-    else // a fading layer is mixed with what lies beneath it
-        BlendBitmap(target, *item.Graphic, x, y, uint16_t(item.Opacity), clip);
+    DrawShown(target, item, x, y, clip);
 }
 
 void TMainClass::BuildSceneList()

@@ -6,6 +6,7 @@
 #include "common/SceneItem.h"
 #include "platform/Bitmap.h"
 #include "platform/RunLengthBitmap.h"
+#include "platform/SparseBitmap.h"
 #include "record/PracticeSession.h"
 #include "scene/PlayerRecord.h"
 #include "scene/SceneChanges.h"
@@ -110,8 +111,13 @@ private:
         Bitmap picture;
         SceneItem item;
     };
+    struct SheetLayer {
+        SparseBitmap sheet;
+        SceneItem item;
+    };
 
     void SetLayer(Layer& layer, Bitmap picture, int x, int y, int z);
+    void SetLayer(SheetLayer& layer, SparseBitmap sheet, int x, int y, int z);
     void MakeSurfaceLayer(Layer& layer, int width, int height, int x, int y, int z);
     void FadeHint();
     void DrawItem(Bitmap& target, const SceneItem& item, const PixelRect& clip, int targetX, int targetY);
@@ -127,12 +133,12 @@ private:
 
     // Members are released in the reverse of this order.
     RunLengthBitmap background_;
-    Layer blackboard_;
+    SheetLayer blackboard_;
     Layer problem_;     // BoardSurface, painted by the current engine
-    Layer treeRight_;
-    Layer treeLeft_;
-    Layer grassLeft_;
-    Layer grassRight_;
+    SheetLayer treeRight_;
+    SheetLayer treeLeft_;
+    SheetLayer grassLeft_;
+    SheetLayer grassRight_;
     Layer hintFrame_;
     Layer hintDiagram_; // HintSurface, painted by the current engine
     std::vector<std::unique_ptr<TEngineBase>> engines_; // 0 addition, 1 subtraction

@@ -52,9 +52,18 @@ std::string AnimationFixture::ScriptPath() const
     return dir.File("Pictures", "Animation.txt");
 }
 
+Bitmap AnimationFixture::ShownPicture(const rAnimation& character)
+{
+    Bitmap picture(ShownWidth(character.Layer), ShownHeight(character.Layer));
+    picture.SetBrushColor(Rgb{255, 0, 255});
+    picture.FillRect(0, 0, picture.Width(), picture.Height());
+    DrawShown(picture, character.Layer, 0, 0, PixelRect{0, 0, picture.Width(), picture.Height()});
+    return picture;
+}
+
 Cell AnimationFixture::ShownCell(const rAnimation& character)
 {
-    const Bitmap& frame = character.FrameBitmap;
+    const Bitmap frame = ShownPicture(character);
     const Rgb p = frame.Pixel(frame.Width() - 1, 0);
     if (p == Rgb{255, 0, 255})
         return {};

@@ -31,7 +31,9 @@ protected:
     CharacterList Read() const;
     std::string ScriptPath() const;
 
-    // The cell that a character's frame bitmap holds.
+    // What a character's layer shows, drawn on a magenta picture of its size.
+    static Bitmap ShownPicture(const rAnimation& character);
+    // The cell of the strip that a character's layer shows.
     static Cell ShownCell(const rAnimation& character);
 
     TempAppDir dir;

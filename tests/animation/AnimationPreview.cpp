@@ -96,7 +96,8 @@ private:
             items.push_back(&c->Layer);
         std::stable_sort(items.begin(), items.end(), [](auto a, auto b) { return a->Z < b->Z; });
         for (const SceneItem* item : items)
-            scene.DrawTransparent(*item->Graphic, item->X + item->OffsetX, item->Y + item->OffsetY);
+            DrawShown(scene, *item, item->X + item->OffsetX, item->Y + item->OffsetY,
+                      PixelRect{0, 0, scene.Width(), scene.Height()});
         if (marks_) {
             Outline(scene, 307, 170, 477, 366);
             Outline(scene, 430, 260, 600, 410);

@@ -212,7 +212,7 @@ TEST_F(AnimationScript, blockWithoutEndAddsNoCharacter)
     EXPECT_EQ(characters[0]->Character, anOldSheep);
 }
 
-TEST_F(AnimationScript, endMakesAMagentaFrameBitmapThatTheLayerShows)
+TEST_F(AnimationScript, endGivesTheLayerItsStripShowingABlankCell)
 {
     WriteScript(Block());
     const CharacterList characters = Read();
@@ -220,12 +220,14 @@ TEST_F(AnimationScript, endMakesAMagentaFrameBitmapThatTheLayerShows)
     const rAnimation& wolf = *characters[0];
     EXPECT_EQ(wolf.Strip.Width(), 32);
     EXPECT_EQ(wolf.Strip.Height(), 18);
-    ASSERT_EQ(wolf.FrameBitmap.Width(), 4);
-    ASSERT_EQ(wolf.FrameBitmap.Height(), 3);
+    EXPECT_EQ(wolf.Layer.Graphic, nullptr);
+    EXPECT_EQ(wolf.Layer.Sheet, &wolf.Strip);
+    const Bitmap shown = ShownPicture(wolf);
+    ASSERT_EQ(shown.Width(), 4);
+    ASSERT_EQ(shown.Height(), 3);
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 4; ++x)
-            EXPECT_EQ(wolf.FrameBitmap.Pixel(x, y), (Rgb{255, 0, 255})) << x << "," << y;
-    EXPECT_EQ(wolf.Layer.Graphic, &wolf.FrameBitmap);
+            EXPECT_EQ(shown.Pixel(x, y), (Rgb{255, 0, 255})) << x << "," << y;
     EXPECT_EQ(wolf.Layer.Opacity, -1);
     EXPECT_EQ(wolf.Layer.OffsetX, 0);
     EXPECT_EQ(wolf.Layer.OffsetY, 0);
@@ -244,10 +246,10 @@ TEST_F(AnimationScript, statementsAfterEndStillChangeTheCharacterJustAdded)
     EXPECT_EQ(wolf.Layer.Z, 6);
     ASSERT_EQ(wolf.Actions.size(), 2u);
     EXPECT_EQ(wolf.Actions[1].Kind, akYes);
-    // The frame bitmap stays as "end" made it.
+    // The cell shown keeps the size "end" gave it.
     EXPECT_EQ(wolf.CellWidth, 9);
-    EXPECT_EQ(wolf.FrameBitmap.Width(), 4);
-    EXPECT_EQ(wolf.FrameBitmap.Height(), 3);
+    EXPECT_EQ(ShownWidth(wolf.Layer), 4);
+    EXPECT_EQ(ShownHeight(wolf.Layer), 3);
 }
 
 TEST_F(AnimationScript, aPictureNameContainingEndEndsTheBlockOnItsLine)

@@ -400,9 +400,6 @@ TEST_F(AnimationPlayer, aButterflyPlacedAtTheEndsOfTheRangeWandersBackWithoutOve
 TEST_F(AnimationPlayer, updateAllocatesNothing)
 {
     LoadAll();
-    std::vector<const uint32_t*> pixels;
-    for (const auto& c : player->Characters)
-        pixels.push_back(static_cast<const Bitmap&>(c->FrameBitmap).Row(0));
     size_t allocations = 0;
     for (int i = 0; i < 300; ++i) {
         if (i % 40 == 0) {
@@ -415,11 +412,8 @@ TEST_F(AnimationPlayer, updateAllocatesNothing)
         allocations += AllocationCount() - before;
     }
     EXPECT_EQ(allocations, 0u);
-    for (size_t i = 0; i < pixels.size(); ++i) {
-        const rAnimation& c = *player->Characters[i];
-        EXPECT_EQ(static_cast<const Bitmap&>(c.FrameBitmap).Row(0), pixels[i]);
-        EXPECT_EQ(c.Layer.Graphic, &c.FrameBitmap);
-    }
+    for (const auto& c : player->Characters)
+        EXPECT_EQ(c->Layer.Sheet, &c->Strip);
 }
 
 } // namespace
@@ -429,14 +423,14 @@ TEST_F(AnimationPlayer, atAScaleFramesAreCutAtThatManyPixelsAndPlacesStayInScene
     WriteScript(Script({&kSheep}));
     player = std::make_unique<TAnimation>(2.0);
     const rAnimation& sheep = Get(anOldSheep);
-    EXPECT_EQ(sheep.FrameBitmap.Width(), 8); // the 4 x 3 cell
-    EXPECT_EQ(sheep.FrameBitmap.Height(), 6);
+    EXPECT_EQ(ShownWidth(sheep.Layer), 8); // the 4 x 3 cell
+    EXPECT_EQ(ShownHeight(sheep.Layer), 6);
     for (int step = 1; step <= 3; ++step) {
         Step();
         EXPECT_EQ(sheep.Layer.X, 130);
         // The middle of the frame lies well inside the cell shown: cell
         // (step, 0) has red 10 + 20 * step and green 10.
-        const Rgb middle = sheep.FrameBitmap.Pixel(4, 3);
+        const Rgb middle = ShownPicture(sheep).Pixel(4, 3);
         EXPECT_NEAR(middle.r, 10 + 20 * step, 2) << step;
         EXPECT_NEAR(middle.g, 10, 2) << step;
     }

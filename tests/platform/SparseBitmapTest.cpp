@@ -77,3 +77,40 @@ TEST(SparseBitmap, copiesLikeTheWholePictureLeavingTheBlankOut)
         EXPECT_TRUE(cut.SamePixels(whole)) << c.dx << " " << c.dy << " " << c.sx << " " << c.sy;
     }
 }
+
+// The bounds of a part are the smallest rectangle holding every pixel a copy
+// of that part would change.
+TEST(SparseBitmap, boundsHoldEveryStoredPixelOfThePartAndNoMore)
+{
+    const Bitmap sheet = Sheet();
+    const SparseBitmap sparse(sheet, kKey);
+    const PixelRect areas[] = {
+        {0, 0, 12, 7},        // all of it
+        {4, 1, 4, 5},         // one cell
+        {-3, -2, 6, 6},       // starting before the sheet
+        {9, 4, 12, 7},        // reaching past it
+        {0, 3, 12, 1},        // the empty row: nothing
+        {12, 0, 4, 4},        // beside the sheet: nothing
+        {2, 2, -4, 3},        // a negative size: nothing
+        {INT_MAX - 2, 0, 100, 3}, // far off, without overflowing
+    };
+    for (const PixelRect& area : areas) {
+        int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+        for (int y = 0; y < 7; ++y)
+            for (int x = 0; x < 12; ++x) {
+                const bool inArea = x >= area.left && x - area.left < area.width && y >= area.top
+                                    && y - area.top < area.height;
+                if (inArea && sheet.Pixel(x, y) != kKey) {
+                    left = std::min(left, x);
+                    top = std::min(top, y);
+                    right = std::max(right, x + 1);
+                    bottom = std::max(bottom, y + 1);
+                }
+            }
+        const PixelRect expected = left > right ? PixelRect{} : PixelRect{left, top, right - left, bottom - top};
+        const PixelRect bounds = sparse.Bounds(area);
+        EXPECT_TRUE(bounds == expected) << area.left << " " << area.top << " " << area.width << " " << area.height
+                                        << ": " << bounds.left << " " << bounds.top << " " << bounds.width << " "
+                                        << bounds.height;
+    }
+}
