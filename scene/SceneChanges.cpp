@@ -62,16 +62,13 @@ const std::vector<PixelRect>& SceneChanges::Collect()
     bool depthChanged = false;
     for (size_t i = 0; i < layers_.size(); ++i) {
         Drawn& drawn = drawn_[i];
-        const bool wasVisible = drawn.visible;
-        const PixelRect was = drawn.where;
+        const PixelRect was = drawn.where; // empty when it was hidden
         const int32_t oldZ = drawn.z;
         if (!Record(drawn, *layers_[i]))
             continue;
         depthChanged = depthChanged || drawn.z != oldZ;
-        if (wasVisible)
-            Add(was);
-        if (drawn.visible)
-            Add(drawn.where);
+        Add(was);
+        Add(drawn.where);
     }
     // A new depth may change the order of layers anywhere they overlap.
     if (everything_ || depthChanged) {
@@ -91,13 +88,14 @@ bool SceneChanges::Record(Drawn& drawn, const SceneItem& layer)
     if (visible) {
         // A sheet never changes; a picture is drawn on to change it.
         const uint64_t version = layer.Graphic != nullptr ? layer.Graphic->Version() : 0;
+        const int width = ShownWidth(layer);
+        const int height = ShownHeight(layer);
         changed = changed || x != drawn.x || y != drawn.y || layer.Opacity != drawn.opacity
                   || layer.Graphic != drawn.graphic || layer.Sheet != drawn.sheet || !(layer.Cell == drawn.cell)
-                  || version != drawn.version || ShownWidth(layer) != drawn.width
-                  || ShownHeight(layer) != drawn.height;
+                  || version != drawn.version || width != drawn.width || height != drawn.height;
         drawn.version = version;
-        drawn.width = ShownWidth(layer);
-        drawn.height = ShownHeight(layer);
+        drawn.width = width;
+        drawn.height = height;
         if (changed)
             drawn.where = Covered(layer, x, y);
     } else {

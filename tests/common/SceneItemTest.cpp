@@ -11,17 +11,6 @@ namespace {
 constexpr Rgb kKey{255, 0, 255};
 constexpr Rgb kGround{10, 20, 30};
 
-// A 12 x 8 sheet on the key colour, every shown pixel a colour of its own.
-Bitmap Sheet()
-{
-    Bitmap sheet = FilledBitmap(12, 8, kKey);
-    for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 12; ++x)
-            if ((x + 2 * y) % 5 != 0)
-                sheet.SetPixel(x, y, Rgb{uint8_t(x * 20), uint8_t(y * 30), 99});
-    return sheet;
-}
-
 // The cell cut from the sheet as a picture of its own: the key colour
 // where it reaches past the sheet, and at its bottom-left corner, where a
 // picture keeps its transparent colour.
@@ -38,7 +27,7 @@ Bitmap CellPicture(const Bitmap& sheet, const PixelRect& cell)
 // picture of its own: the blank left out, cut to the clip and the target.
 TEST(SceneItem, aSheetsCellIsDrawnAsItsPictureWouldBe)
 {
-    const Bitmap sheet = Sheet();
+    const Bitmap sheet = SampleSheet(kKey);
     const SparseBitmap sparse(sheet, kKey);
     const struct {
         const char* what;
@@ -75,11 +64,11 @@ TEST(SceneItem, aSheetsCellIsDrawnAsItsPictureWouldBe)
 
 TEST(SceneItem, aHiddenOrEmptyLayerShowsNothing)
 {
-    const Bitmap sheet = Sheet();
+    const Bitmap sheet = SampleSheet(kKey);
     const SparseBitmap sparse(sheet, kKey);
     SceneItem hidden;
     hidden.Sheet = &sparse;
-    hidden.Cell = {0, 0, 12, 8};
+    hidden.Cell = {0, 0, 12, 7};
     hidden.Opacity = 0;
     const SceneItem empty;
     const SceneItem* const layers[] = {&hidden, &empty};

@@ -12,18 +12,6 @@ namespace {
 constexpr Rgb kKey{255, 0, 255};
 constexpr Rgb kGround{10, 20, 30};
 
-// A 12 x 7 sheet on the key colour: figures of several colours, touching
-// the edges, with gaps inside rows and an empty row.
-Bitmap Sheet()
-{
-    Bitmap sheet = FilledBitmap(12, 7, kKey);
-    for (int y = 0; y < 7; ++y)
-        for (int x = 0; x < 12; ++x)
-            if (y != 3 && (x + y) % 3 != 0)
-                sheet.SetPixel(x, y, Rgb{uint8_t(x * 20), uint8_t(y * 30), 99});
-    return sheet;
-}
-
 Bitmap Ground(int w, int h)
 {
     return FilledBitmap(w, h, kGround);
@@ -33,7 +21,7 @@ Bitmap Ground(int w, int h)
 
 TEST(SparseBitmap, keepsEveryPixelButTheBlank)
 {
-    const Bitmap sheet = Sheet();
+    const Bitmap sheet = SampleSheet(kKey);
     const SparseBitmap sparse(sheet, kKey);
     ASSERT_EQ(sparse.Width(), 12);
     ASSERT_EQ(sparse.Height(), 7);
@@ -46,7 +34,7 @@ TEST(SparseBitmap, keepsEveryPixelButTheBlank)
 // pixels where the sheet is blank and the sheet's elsewhere, clipped alike.
 TEST(SparseBitmap, copiesLikeTheWholePictureLeavingTheBlankOut)
 {
-    const Bitmap sheet = Sheet();
+    const Bitmap sheet = SampleSheet(kKey);
     const SparseBitmap sparse(sheet, kKey);
     const struct {
         int dx, dy, sx, sy, w, h;
@@ -82,7 +70,7 @@ TEST(SparseBitmap, copiesLikeTheWholePictureLeavingTheBlankOut)
 // of that part would change.
 TEST(SparseBitmap, boundsHoldEveryStoredPixelOfThePartAndNoMore)
 {
-    const Bitmap sheet = Sheet();
+    const Bitmap sheet = SampleSheet(kKey);
     const SparseBitmap sparse(sheet, kKey);
     const PixelRect areas[] = {
         {0, 0, 12, 7},        // all of it
