@@ -57,7 +57,6 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const 
     label->setObjectName(QString::fromLatin1(name));
     label->setFont(font);
     label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(QLatin1String(color)));
-    label->adjustSize();
     return label;
 }
 
@@ -82,7 +81,7 @@ const std::vector<const char*> TMainForm::kImageList1{"player_boy", "player_girl
 
 QSize TMainForm::PlayerPictureSize() const
 {
-    return QSize(Scaled(135), Scaled(160));
+    return ScaledSize(QSize(135, 160));
 }
 
 QPixmap TMainForm::PlayerPicture(size_t index) const
@@ -98,6 +97,9 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent)
     setWindowTitle(QString::fromUtf8(kAppTitle));
     setWindowFlag(Qt::FramelessWindowHint);
     setFont(PixelFont("Arial", 12));
+    // The controls are made at the factor the window will most likely have,
+    // so that each is sized and styled once.
+    fill_ = FillFactor();
     BuildAnswerPanel();
     BuildPlayerControls();
     BuildCommandButtons();
@@ -111,9 +113,8 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent)
     connect(timer2_, &QTimer::timeout, this, [this] { Guarded([this] { Timer2Timer(); }); });
     timer2_->start();
     FormCreate();
-    // The scene's pictures are read on other threads while the controls are
-    // built and the window is shown, at the scale it will most likely have.
-    fill_ = FillFactor();
+    // The controls' pictures, the scene's pictures and the voices are read on
+    // other threads while the window is shown.
     DrawUiPicturesAhead(PicturesToShow());
     preload_ = StartLoadingScenePictures(fill_ * devicePixelRatioF());
     voices_ = StartElsewhere([] { return std::make_unique<TSound>(); });
@@ -128,8 +129,7 @@ std::vector<std::pair<std::string, QSize>> TMainForm::PicturesToShow() const
     std::vector<std::pair<std::string, QSize>> pictures;
     for (const ControlDesign& design : designs_)
         if (design.picture != nullptr && !design.pictureSize.isEmpty())
-            pictures.emplace_back(design.picture,
-                                  QSize(Scaled(design.pictureSize.width()), Scaled(design.pictureSize.height())));
+            pictures.emplace_back(design.picture, ScaledSize(design.pictureSize));
     pictures.emplace_back(kImageList1[0], PlayerPictureSize());
     return pictures;
 }
@@ -162,6 +162,7 @@ void TMainForm::BuildAnswerPanel()
         button->setText(QString::fromLatin1(digit));
         button->setFont(PixelFont("Comic Sans MS", 35, true));
         Design(button, QRect(64 + (i % 5) * 51, i < 5 ? 8 : 56, 44, 44), 35);
+        button->setStyleSheet(NumberButtonStyle(Scaled(2), Scaled(8)));
         connect(button, &QToolButton::clicked, this, [this, button] { Guarded([&] { NumberButtonClick(button); }); });
         numberButtons_.push_back(button);
     }
@@ -274,13 +275,38 @@ void TMainForm::FormShow()
 void TMainForm::Design(QWidget* widget, QRect rect, int fontPixels, const char* picture, QSize pictureSize)
 {
     designs_.push_back({widget, rect, fontPixels, picture, pictureSize});
-    if (!rect.size().isEmpty())
-        widget->setGeometry(rect);
+    Fit(designs_.back());
+}
+
+// A control's font, size and place at the window's factor.
+void TMainForm::Fit(const ControlDesign& design) const
+{
+    QWidget* widget = design.widget;
+    if (design.fontPixels > 0) {
+        QFont font = widget->font();
+        font.setPixelSize(Scaled(design.fontPixels));
+        widget->setFont(font);
+    }
+    auto* button = qobject_cast<QToolButton*>(widget);
+    if (button != nullptr && !design.pictureSize.isEmpty())
+        button->setIconSize(ScaledSize(design.pictureSize));
+    if (design.rect.size().isEmpty()) {
+        widget->adjustSize();
+        widget->move(Scaled(design.rect.x()), Scaled(design.rect.y()));
+    } else {
+        widget->setGeometry(Scaled(design.rect.x()), Scaled(design.rect.y()), Scaled(design.rect.width()),
+                            Scaled(design.rect.height()));
+    }
 }
 
 int TMainForm::Scaled(int units) const
 {
     return ToPixels(units, fill_);
+}
+
+QSize TMainForm::ScaledSize(QSize units) const
+{
+    return QSize(Scaled(units.width()), Scaled(units.height()));
 }
 
 // The parents' choice, kept in the practice record; a record that cannot be
@@ -294,34 +320,23 @@ bool TMainForm::ChooseFill() const
 
 void TMainForm::ApplyFill()
 {
-    for (const ControlDesign& design : designs_) {
-        QWidget* widget = design.widget;
-        if (design.fontPixels > 0) {
-            QFont font = widget->font();
-            font.setPixelSize(Scaled(design.fontPixels));
-            widget->setFont(font);
-        }
-        auto* button = qobject_cast<QToolButton*>(widget);
-        if (button != nullptr && !design.pictureSize.isEmpty()) {
-            const QSize size(Scaled(design.pictureSize.width()), Scaled(design.pictureSize.height()));
-            button->setIconSize(size);
-            if (design.picture != nullptr)
-                button->setIcon(UiPicture(design.picture, size));
-        }
-        auto* label = qobject_cast<QLabel*>(widget);
-        if (label != nullptr && design.picture != nullptr)
-            label->setPixmap(UiPicture(design.picture, QSize(Scaled(design.pictureSize.width()),
-                                                              Scaled(design.pictureSize.height()))));
-        if (design.rect.size().isEmpty()) {
-            widget->adjustSize();
-            widget->move(Scaled(design.rect.x()), Scaled(design.rect.y()));
-        } else {
-            widget->setGeometry(Scaled(design.rect.x()), Scaled(design.rect.y()), Scaled(design.rect.width()),
-                                Scaled(design.rect.height()));
-        }
-    }
+    for (const ControlDesign& design : designs_)
+        Fit(design);
     for (QToolButton* button : numberButtons_)
         button->setStyleSheet(NumberButtonStyle(Scaled(2), Scaled(8)));
+}
+
+void TMainForm::ShowPictures()
+{
+    for (const ControlDesign& design : designs_) {
+        if (design.picture == nullptr)
+            continue;
+        const QPixmap picture = UiPicture(design.picture, ScaledSize(design.pictureSize));
+        if (auto* button = qobject_cast<QToolButton*>(design.widget))
+            button->setIcon(picture);
+        else if (auto* label = qobject_cast<QLabel*>(design.widget))
+            label->setPixmap(picture);
+    }
 }
 
 double TMainForm::FillFactor()
@@ -339,8 +354,14 @@ double TMainForm::FillFactor()
 void TMainForm::PlaceControls()
 {
     const QSize screenSize = screen()->geometry().size();
-    fill_ = FillFactor();
-    ApplyFill();
+    // Shown on another screen than the one it was made for, the window fits
+    // its controls again.
+    const double fill = FillFactor();
+    if (fill != fill_) {
+        fill_ = fill;
+        ApplyFill();
+    }
+    ShowPictures();
     who_->setIcon(PlayerPicture(0)); // the schoolboy until the game shows its player
     const auto place = [this](QWidget* widget, const ControlRect& rect) {
         widget->move(Scaled(rect.left), Scaled(rect.top));
@@ -373,7 +394,9 @@ void TMainForm::StartGame()
     const WindowGeometry geometry{ToUnits(screenSize.width(), fill_), ToUnits(screenSize.height(), fill_),
                                   units(RectOf(answerPanel_)), units(RectOf(who_)), units(RectOf(moneyImage_)),
                                   fill_ * devicePixelRatioF()};
-    // Beside Money.dat; a record that cannot be opened keeps nothing.
+    // Beside Money.dat; a record that cannot be opened keeps nothing. Made
+    // here, on the window's thread: its connection serves only the thread
+    // that opened it.
     practice_ = std::make_unique<PracticeSession>(SettingsFiles::SetPath(std::string(kPracticeRecordFile).c_str()));
     // What was read ahead serves once; a game started again reads anew.
     gameState_ = std::make_unique<TMainClass>(geometry, *this, practice_.get(), std::move(preload_),
@@ -384,7 +407,9 @@ void TMainForm::StartGame()
     gameState_->Sound().Play(anWoolly, akThink);
     gameState_->SetPlayerIndex(0);
     RefreshPlayer();
-    ReturnFreeMemory(); // what loading the pictures and voices left behind
+    // What loading the pictures and voices left behind, once the first frame
+    // is on the screen.
+    QTimer::singleShot(0, this, [] { ReturnFreeMemory(); });
     if (!gameState_->LedgerReadProblem().empty() && !coinLossSaid_) {
         coinLossSaid_ = true;
         ShowErrorBox(CoinLossMessage(gameState_->LedgerReadProblem()));

@@ -87,11 +87,14 @@ private:
     void BuildPlayerControls();
     void BuildCommandButtons();
     // Remembers a control's size, font and picture as designed (one unit a
-    // pixel), so that ApplyFill can draw it at any factor.
+    // pixel), so that ApplyFill can draw it at any factor, and fits it.
     void Design(QWidget* widget, QRect rect, int fontPixels = 0, const char* picture = nullptr,
                 QSize pictureSize = {});
     void ApplyFill();
+    // The controls' pictures, drawn ahead at their sizes.
+    void ShowPictures();
     int Scaled(int units) const;
+    QSize ScaledSize(QSize units) const;
     QPixmap PlayerPicture(size_t index) const;
     QSize PlayerPictureSize() const;
     std::vector<std::pair<std::string, QSize>> PicturesToShow() const;
@@ -106,9 +109,10 @@ private:
         const char* picture = nullptr;
         QSize pictureSize;
     };
+    void Fit(const ControlDesign& design) const;
     std::vector<ControlDesign> designs_;
     std::optional<bool> fillChosen_; // the parents' choice, read when first needed
-    double fill_ = 1;        // window pixels to a layout unit, chosen when first shown
+    double fill_ = 1;        // window pixels to a layout unit, chosen when the window is made
 
     QFrame* answerPanel_ = nullptr;
     std::vector<QToolButton*> numberButtons_;
