@@ -29,6 +29,11 @@ bool LoadQtChinese()
 
 bool SetUpApplication()
 {
-    QApplication::setWindowIcon(QIcon(":/ui/app_icon.svg"));
     return LoadQtChinese();
+}
+
+void ShowApplicationIcon()
+{
+    if (QApplication::windowIcon().isNull())
+        QApplication::setWindowIcon(QIcon(":/ui/app_icon.svg"));
 }

@@ -3,6 +3,7 @@
 #include "app/TMainForm.h"
 
 #include "animation/TAnimation.h"
+#include "app/Application.h"
 #include "app/MainLayout.h"
 #include "app/ParentReport.h"
 #include "app/ScenePainting.h"
@@ -60,11 +61,6 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const 
     return label;
 }
 
-ControlRect RectOf(const QWidget* widget)
-{
-    return {widget->x(), widget->y(), widget->width(), widget->height()};
-}
-
 QString NumberButtonStyle(int border, int radius)
 {
     return QStringLiteral("QToolButton { color: #1E4FD8; background: #FFF6D8; border: %1px solid #E0B64A;"
@@ -73,6 +69,17 @@ QString NumberButtonStyle(int border, int radius)
         .arg(border)
         .arg(radius);
 }
+
+// The controls' own pictures at their design sizes.
+struct ControlPicture {
+    const char* name;
+    QSize size;
+};
+constexpr ControlPicture kHandPicture{"hand", QSize(66, 66)};
+constexpr ControlPicture kEraserPicture{"eraser", QSize(66, 66)};
+constexpr ControlPicture kCoinsPicture{"coins", QSize(kMoneyImageSize.width, kMoneyImageSize.height)};
+constexpr ControlPicture kCommandPictures[] = {
+    {"exit", QSize(16, 16)}, {"settings", QSize(16, 16)}, {"about", QSize(16, 16)}, {"report", QSize(16, 16)}};
 
 } // namespace
 
@@ -91,7 +98,12 @@ QPixmap TMainForm::PlayerPicture(size_t index) const
 
 TMainForm::TMainForm(QWidget* parent) : QWidget(parent)
 {
-    RegisterFontStandIns();
+    // What the first frame waits for, read on another thread meanwhile: the
+    // record's driver and the system's fonts (for the board's text).
+    readAhead_ = StartElsewhere([] {
+        PracticeRecord::LoadDriver();
+        ReadSystemFonts();
+    });
     setObjectName("MainForm");
     SetErrorBoxParent(this);
     setWindowTitle(QString::fromUtf8(kAppTitle));
@@ -100,9 +112,6 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent)
     // The controls are made at the factor the window will most likely have,
     // so that each is sized and styled once.
     fill_ = FillFactor();
-    BuildAnswerPanel();
-    BuildPlayerControls();
-    BuildCommandButtons();
     timer1_ = new QTimer(this);
     timer1_->setObjectName("Timer1");
     timer1_->setInterval(150);
@@ -113,9 +122,8 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent)
     connect(timer2_, &QTimer::timeout, this, [this] { Guarded([this] { Timer2Timer(); }); });
     timer2_->start();
     FormCreate();
-    // The controls' pictures, the scene's pictures and the voices are read on
-    // other threads while the window is shown.
-    DrawUiPicturesAhead(PicturesToShow());
+    // The scene's pictures and the voices are read on other threads while
+    // the window is shown.
     preload_ = StartLoadingScenePictures(fill_ * devicePixelRatioF());
     voices_ = StartElsewhere([] { return std::make_unique<TSound>(); });
 }
@@ -123,13 +131,14 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent)
 // FormDestroy: the game state goes with the window.
 TMainForm::~TMainForm() = default;
 
-// The pictures the window shows as soon as it is placed, at their sizes.
+// The pictures the controls show as soon as they are placed, at their sizes.
 std::vector<std::pair<std::string, QSize>> TMainForm::PicturesToShow() const
 {
     std::vector<std::pair<std::string, QSize>> pictures;
-    for (const ControlDesign& design : designs_)
-        if (design.picture != nullptr && !design.pictureSize.isEmpty())
-            pictures.emplace_back(design.picture, ScaledSize(design.pictureSize));
+    for (const ControlPicture& picture : {kHandPicture, kEraserPicture, kCoinsPicture})
+        pictures.emplace_back(picture.name, ScaledSize(picture.size));
+    for (const ControlPicture& picture : kCommandPictures)
+        pictures.emplace_back(picture.name, ScaledSize(picture.size));
     pictures.emplace_back(kImageList1[0], PlayerPictureSize());
     return pictures;
 }
@@ -167,7 +176,7 @@ void TMainForm::BuildAnswerPanel()
         numberButtons_.push_back(button);
     }
     submitButton_ = MakeSpeedButton(answerPanel_, "SpeedButton12", true);
-    Design(submitButton_, QRect(320, 19, 68, 68), 0, "hand", QSize(66, 66));
+    Design(submitButton_, QRect(320, 19, 68, 68), 0, kHandPicture.name, kHandPicture.size);
     submitButton_->setToolTip("我知道了！");
     const QString iconOnly = "QToolButton { background: transparent; border: none; }"
                              "QToolButton:pressed { padding-top: 2px; }";
@@ -175,11 +184,11 @@ void TMainForm::BuildAnswerPanel()
     connect(submitButton_, &QToolButton::clicked, this, [this] { Guarded([this] { SpeedButton12Click(); }); });
 
     Design(MakeLabel(answerPanel_, "Label1", "=", PixelFont("Arial", 48), "red"), QRect(400, 24, 0, 0), 48);
-    answerLabel_ = MakeLabel(answerPanel_, "AnswerLabel", "1230", PixelFont("Comic Sans MS", 53, true, true), "red");
+    answerLabel_ = MakeLabel(answerPanel_, "AnswerLabel", QString(), PixelFont("Comic Sans MS", 53, true, true), "red");
     Design(answerLabel_, QRect(432, 12, 145, 73), 53);
 
     eraseButton_ = MakeSpeedButton(answerPanel_, "BackNumberButton", true);
-    Design(eraseButton_, QRect(584, 19, 68, 68), 0, "eraser", QSize(66, 66));
+    Design(eraseButton_, QRect(584, 19, 68, 68), 0, kEraserPicture.name, kEraserPicture.size);
     eraseButton_->setToolTip("擦掉");
     eraseButton_->setStyleSheet(iconOnly);
     connect(eraseButton_, &QToolButton::clicked, this, [this] { Guarded([this] { BackNumberButtonClick(); }); });
@@ -217,8 +226,7 @@ void TMainForm::BuildPlayerControls()
 
     moneyImage_ = new QLabel(this);
     moneyImage_->setObjectName("MoneyImage");
-    const QSize coins(kMoneyImageSize.width, kMoneyImageSize.height);
-    Design(moneyImage_, QRect(QPoint(0, 0), coins), 0, "coins", coins);
+    Design(moneyImage_, QRect(QPoint(0, 0), kCoinsPicture.size), 0, kCoinsPicture.name, kCoinsPicture.size);
     moneyLabel1_ = MakeLabel(this, "MoneyLabel1", "0个", PixelFont("Arial", 37), "yellow");
     Design(moneyLabel1_, QRect(), 37);
     moneyLabel2_ = MakeLabel(this, "MoneyLabel2", "0个", PixelFont("Arial", 24), "yellow");
@@ -229,14 +237,14 @@ void TMainForm::BuildCommandButtons()
 {
     const char* const names[] = {"SpeedButton0", "SpeedButton1", "SpeedButton2", "SpeedButton3"};
     const char* const captions[] = {"退出", "设置", "关于", "报告"};
-    const char* const icons[] = {"exit", "settings", "about", "report"};
     QToolButton** const buttons[] = {&exitButton_, &settingsButton_, &aboutButton_, &reportButton_};
     for (int i = 0; i < 4; ++i) {
         QToolButton* button = MakeSpeedButton(this, names[i], true);
         button->setText(QString::fromUtf8(captions[i]));
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         button->setFont(PixelFont("Arial", 12));
-        Design(button, QRect(0, 0, kCommandButtonSize.width, kCommandButtonSize.height), 12, icons[i], QSize(16, 16));
+        Design(button, QRect(0, 0, kCommandButtonSize.width, kCommandButtonSize.height), 12, kCommandPictures[i].name,
+               kCommandPictures[i].size);
         button->setStyleSheet("QToolButton { color: white; background: transparent; border: none; }"
                               "QToolButton:hover { color: #FFE066; }");
         *buttons[i] = button;
@@ -253,7 +261,6 @@ void TMainForm::FormCreate()
     black.setColor(QPalette::Window, Qt::black);
     setPalette(black);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    answerLabel_->setText(QString());
 }
 
 void TMainForm::showEvent(QShowEvent* event)
@@ -266,10 +273,33 @@ void TMainForm::showEvent(QShowEvent* event)
     QTimer::singleShot(0, this, [this] { Guarded([this] { FormShow(); }); });
 }
 
+// The scene shows first, on its own; the controls follow as soon as it is
+// on the screen (ShowControls). A scene that cannot start leaves the
+// controls to a parent at once: the settings may mend it.
 void TMainForm::FormShow()
 {
+    try {
+        StartScene();
+    } catch (...) {
+        ShowControls();
+        ShowApplicationIcon();
+        throw;
+    }
+}
+
+void TMainForm::ShowControls()
+{
+    if (answerPanel_ != nullptr)
+        return;
+    RegisterFontStandIns();
+    BuildAnswerPanel();
+    BuildPlayerControls();
+    BuildCommandButtons();
     PlaceControls();
-    StartGame();
+    // Made after the window showed, they show on their own word.
+    for (const ControlDesign& design : designs_)
+        if (design.widget->parentWidget() == this && design.widget != hintButton_)
+            design.widget->show();
 }
 
 void TMainForm::Design(QWidget* widget, QRect rect, int fontPixels, const char* picture, QSize pictureSize)
@@ -382,17 +412,26 @@ void TMainForm::PlaceControls()
     hintButton_->hide();
 }
 
+// A game started again, once the controls are there: its play starts at
+// once, not after its first frame.
 void TMainForm::StartGame()
 {
+    StartScene();
+    playStarted_ = true;
+    StartPlay();
+}
+
+void TMainForm::StartScene()
+{
     // The scene measures the window in layout units, and draws its pictures
-    // at the screen's real pixels: the fill factor times the desktop's.
+    // at the screen's real pixels: the fill factor times the desktop's. It
+    // keeps clear of the pad's height, the player selector and the coin
+    // picture, none of which moves with the width of the coin count.
     const QSize screenSize = screen()->geometry().size();
-    const auto units = [this](const ControlRect& r) {
-        return ControlRect{ToUnits(r.left, fill_), ToUnits(r.top, fill_), ToUnits(r.width, fill_),
-                           ToUnits(r.height, fill_)};
-    };
-    const WindowGeometry geometry{ToUnits(screenSize.width(), fill_), ToUnits(screenSize.height(), fill_),
-                                  units(RectOf(answerPanel_)), units(RectOf(who_)), units(RectOf(moneyImage_)),
+    const int width = ToUnits(screenSize.width(), fill_);
+    const int height = ToUnits(screenSize.height(), fill_);
+    const MainLayout layout = ComputeMainLayout(width, height, 0);
+    const WindowGeometry geometry{width, height, layout.answerPanel, layout.who, layout.moneyImage,
                                   fill_ * devicePixelRatioF()};
     // Beside Money.dat; a record that cannot be opened keeps nothing. Made
     // here, on the window's thread: its connection serves only the thread
@@ -402,8 +441,15 @@ void TMainForm::StartGame()
     gameState_ = std::make_unique<TMainClass>(geometry, *this, practice_.get(), std::move(preload_),
                                               std::move(voices_));
     StartNewProblem();
-    timer1_->start();
     gameState_->RenderFrame(); // the scene shows at once, not one tick later
+}
+
+void TMainForm::StartPlay()
+{
+    ShowApplicationIcon();
+    if (!gameState_)
+        return;
+    timer1_->start();
     gameState_->Sound().Play(anWoolly, akThink);
     gameState_->SetPlayerIndex(0);
     RefreshPlayer();
@@ -433,6 +479,8 @@ void TMainForm::keyPressEvent(QKeyEvent* event)
         close();
         return;
     }
+    if (answerLabel_ == nullptr)
+        return; // the controls are not made yet
     if (key >= Qt::Key_0 && key <= Qt::Key_9) {
         const QString digit(QChar('0' + (key - Qt::Key_0)));
         for (QToolButton* button : numberButtons_)
@@ -472,6 +520,20 @@ void TMainForm::paintEvent(QPaintEvent* event)
         painter.fillRect(rect, Qt::black);
     if (scene)
         PaintScene(painter, event->region(), *gameState_, frameOrigin_);
+    // The first frame is on its way to the screen: the controls and the play
+    // follow in the next turn of the event loop.
+    if (scene && !playStarted_) {
+        playStarted_ = true;
+        QTimer::singleShot(0, this, [this] {
+            Guarded([this] {
+                // The controls' pictures are drawn on other threads while
+                // the controls are made.
+                DrawUiPicturesAhead(PicturesToShow());
+                ShowControls();
+                StartPlay();
+            });
+        });
+    }
 }
 
 void TMainForm::ShowFrame(int originX, int originY, const std::vector<PixelRect>& changed)

@@ -74,8 +74,11 @@ private:
     static QDialog* OpenedDialog(QDialog*& made, const DialogMaker& make);
     void FormCreate();
     void FormShow();
+    void ShowControls();
     void PlaceControls();
     void StartGame();
+    void StartScene();
+    void StartPlay();
     void StartNewProblem();
     // The message to show once the turn has played out; empty when none.
     std::string SaveLedgerAndShowCoins();
@@ -140,10 +143,12 @@ private:
 
     std::unique_ptr<PracticeSession> practice_; // outlives the game state, which uses it
     std::unique_ptr<TMainClass> gameState_;
+    std::future<void> readAhead_; // joined when the window goes
     std::future<ScenePictures> preload_; // the scene's pictures, read ahead for the first game
     std::future<std::unique_ptr<TSound>> voices_; // and the voices
     bool sceneShown_ = false; // a frame has been shown
     QPoint frameOrigin_; // where the scene stands, in device pixels
     bool shown_ = false;
+    bool playStarted_ = false; // the play has started, or follows the first frame
     bool coinLossSaid_ = false; // the coins not being kept has been said
 };

@@ -16,6 +16,11 @@ const char* const kHanFaces[] = {":/fonts/SuanshuHan-Regular.otf", ":/fonts/Suan
 
 } // namespace
 
+void ReadSystemFonts()
+{
+    (void)QFontDatabase::families();
+}
+
 void RegisterFontStandIns()
 {
     static const bool registered = [] {

@@ -9,3 +9,8 @@
 // them falls back to the system's faces, which are then loaded for it.
 // Needs the application object; safe to call more than once.
 void RegisterFontStandIns();
+
+// Reads the system's fonts into Qt's font database, as Qt does the first
+// time text is measured. Safe on any thread: the game has it done while its
+// window is made.
+void ReadSystemFonts();

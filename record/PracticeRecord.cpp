@@ -48,6 +48,13 @@ bool Failed(const QSqlError& error)
 
 } // namespace
 
+void PracticeRecord::LoadDriver()
+{
+    const QString name = NewConnectionName();
+    QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    QSqlDatabase::removeDatabase(name); // the driver's library stays loaded
+}
+
 PracticeRecord::PracticeRecord(std::string path) : path_(std::move(path)), connection_(NewConnectionName())
 {
     Open();

@@ -25,6 +25,10 @@ class QSqlQuery;
 // new one started.
 class PracticeRecord {
 public:
+    // Loads SQLite's driver, which the first record opened would otherwise
+    // wait for. Safe on any thread: the game has it done while it starts.
+    static void LoadDriver();
+
     // Opens the file at `path`, or starts it. Never throws.
     explicit PracticeRecord(std::string path);
     ~PracticeRecord();

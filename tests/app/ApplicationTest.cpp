@@ -36,6 +36,7 @@ TEST(Application, everyWindowShowsItsOwnTitleAlone)
     EXPECT_EQ(ShownTitle(mainForm), QString::fromUtf8("算术乐园"));
     EXPECT_EQ(ShownTitle(setForm), QString::fromUtf8("设置"));
     EXPECT_EQ(ShownTitle(aboutForm), QString::fromUtf8("关于"));
+    ShowApplicationIcon();
     EXPECT_FALSE(QApplication::windowIcon().isNull());
 }
 
