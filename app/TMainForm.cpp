@@ -122,10 +122,9 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent)
     connect(timer2_, &QTimer::timeout, this, [this] { Guarded([this] { Timer2Timer(); }); });
     timer2_->start();
     FormCreate();
-    // The scene's pictures and the voices are read on other threads while
-    // the window is shown.
+    // The scene's pictures are read on other threads while the window is
+    // shown.
     preload_ = StartLoadingScenePictures(fill_ * devicePixelRatioF());
-    voices_ = StartElsewhere([] { return std::make_unique<TSound>(); });
 }
 
 // FormDestroy: the game state goes with the window.
@@ -438,8 +437,7 @@ void TMainForm::StartScene()
     // that opened it.
     practice_ = std::make_unique<PracticeSession>(SettingsFiles::SetPath(std::string(kPracticeRecordFile).c_str()));
     // What was read ahead serves once; a game started again reads anew.
-    gameState_ = std::make_unique<TMainClass>(geometry, *this, practice_.get(), std::move(preload_),
-                                              std::move(voices_));
+    gameState_ = std::make_unique<TMainClass>(geometry, *this, practice_.get(), std::move(preload_));
     StartNewProblem();
     gameState_->RenderFrame(); // the scene shows at once, not one tick later
 }
@@ -449,6 +447,15 @@ void TMainForm::StartPlay()
     ShowApplicationIcon();
     if (!gameState_)
         return;
+    try {
+        gameState_->TakeVoices(std::move(voices_));
+    } catch (...) {
+        // A voice that cannot be read leaves the window without a game, as
+        // any other missing file does.
+        gameState_.reset();
+        update();
+        throw;
+    }
     timer1_->start();
     gameState_->Sound().Play(anWoolly, akThink);
     gameState_->SetPlayerIndex(0);
@@ -526,9 +533,10 @@ void TMainForm::paintEvent(QPaintEvent* event)
         playStarted_ = true;
         QTimer::singleShot(0, this, [this] {
             Guarded([this] {
-                // The controls' pictures are drawn on other threads while
-                // the controls are made.
+                // The controls' pictures and the voices are read on other
+                // threads while the controls are made.
                 DrawUiPicturesAhead(PicturesToShow());
+                voices_ = StartElsewhere([] { return std::make_unique<TSound>(); });
                 ShowControls();
                 StartPlay();
             });

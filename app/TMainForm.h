@@ -145,7 +145,7 @@ private:
     std::unique_ptr<TMainClass> gameState_;
     std::future<void> readAhead_; // joined when the window goes
     std::future<ScenePictures> preload_; // the scene's pictures, read ahead for the first game
-    std::future<std::unique_ptr<TSound>> voices_; // and the voices
+    std::future<std::unique_ptr<TSound>> voices_; // the voices, read while the controls are made
     bool sceneShown_ = false; // a frame has been shown
     QPoint frameOrigin_; // where the scene stands, in device pixels
     bool shown_ = false;

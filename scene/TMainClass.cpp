@@ -55,7 +55,7 @@ TMainClass::TMainClass(const WindowGeometry& window, FrameSink& sink, PracticeSe
     engines_.push_back(std::make_unique<TDec>(problem_.picture, hintDiagram_.picture));
     ChooseEngine();
     animation_ = pictures.characters.get();
-    sound_ = voices.valid() ? voices.get() : std::make_unique<TSound>();
+    voices_ = std::move(voices);
     sceneList_.reserve(8 + animation_->Characters.size());
     std::vector<const SceneItem*> layers{&blackboard_.item, &problem_.item, &treeRight_.item, &treeLeft_.item,
                                          &hintFrame_.item,  &hintDiagram_.item, &grassLeft_.item, &grassRight_.item};
@@ -65,6 +65,20 @@ TMainClass::TMainClass(const WindowGeometry& window, FrameSink& sink, PracticeSe
 }
 
 TMainClass::~TMainClass() = default;
+
+void TMainClass::TakeVoices(std::future<std::unique_ptr<TSound>> voices)
+{
+    if (voices.valid())
+        voices_ = std::move(voices);
+    if (!sound_)
+        sound_ = voices_.valid() ? voices_.get() : std::make_unique<TSound>();
+}
+
+TSound& TMainClass::Sound()
+{
+    TakeVoices();
+    return *sound_;
+}
 
 TEngineBase& TMainClass::Engine(size_t index)
 {

@@ -40,8 +40,9 @@ class TMainClass {
 public:
     // Loads the scene pictures (unless `preloaded` brings them, read at the
     // window's scale), Basic.dat, Money.dat, the engines, the animation
-    // script and the voices (unless `voices` brings them). Fails with the
-    // first file that cannot be read; what was built is released.
+    // script; the voices (or those `voices` brings) are taken when first
+    // needed, see TakeVoices. Fails with the first file that cannot be read;
+    // what was built is released.
     // `practice`, when given, chooses the problems while a parent has turned
     // leaning practice on; it must outlive this object.
     TMainClass(const WindowGeometry& window, FrameSink& sink, PracticeSession* practice = nullptr,
@@ -99,7 +100,12 @@ public:
     TEngineBase* CurrentEngine = nullptr;
     TEngineBase& Engine(size_t index);
     TAnimation& Animation() { return *animation_; }
-    TSound& Sound() { return *sound_; }
+    TSound& Sound();
+    // The voices: those `voices` brings, read elsewhere, or else the ones
+    // given when the game was made, or else read here. Fails as reading them
+    // would. The scene needs none of them: the window starts reading them
+    // once its first frame is up.
+    void TakeVoices(std::future<std::unique_ptr<TSound>> voices = {});
 
     std::vector<int32_t> AlgList;
     int32_t Children = 0;
@@ -146,6 +152,7 @@ private:
     uint64_t blankBoardVersion_ = 0; // the board's version when blanked for want of an engine
     SceneChanges changes_;
     std::unique_ptr<TSound> sound_;
+    std::future<std::unique_ptr<TSound>> voices_; // until taken
     std::unique_ptr<TAnimation> animation_;
 
     std::vector<PlayerRecord> players_;

@@ -478,21 +478,33 @@ TEST_F(MainFormTest, aFailedSaveInStepModeKeepsTheTurnsOrder)
     EXPECT_TRUE(boxes[0].reactionsRunning) << "the box came before the answer's reactions";
 }
 
+// A picture is missing before the first frame, a voice only after it (the
+// voices are read meanwhile): either way the window stays without a game.
 TEST_F(MainFormTest, aMissingFileLeavesTheWindowWithoutAGame)
 {
-    QFile::remove(QString::fromStdString(dir.File("Pictures", "Back.bmp")));
-    Start();
-    EXPECT_EQ(errors, (std::vector<std::string>{"Cannot open file " + dir.File("Pictures", "Back.bmp") + "."}));
-    EXPECT_EQ(form->GameState(), nullptr);
-    EXPECT_FALSE(form->findChild<QTimer*>("Timer1")->isActive());
-    Type("5");
-    Submit();
-    QTest::mouseClick(Control("Who"), Qt::LeftButton);
-    form->Timer1Timer();
-    form->Timer2Timer();
-    EXPECT_EQ(errors.size(), 1u);
-    QTest::keyClick(form.get(), Qt::Key_Escape);
-    EXPECT_FALSE(form->isVisible());
+    const std::pair<const char*, const char*> files[] = {{"Pictures", "Back.bmp"}, {"Sound", "WolfNo.wav"}};
+    for (const auto& [folder, missing] : files) {
+        SCOPED_TRACE(missing);
+        const QString path = QString::fromStdString(dir.File(folder, missing));
+        const QString kept = path + ".kept";
+        ASSERT_TRUE(QFile::rename(path, kept));
+        errors.clear();
+        Start();
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors.front().find(missing), std::string::npos) << errors.front();
+        EXPECT_EQ(form->GameState(), nullptr);
+        EXPECT_FALSE(form->findChild<QTimer*>("Timer1")->isActive());
+        Type("5");
+        Submit();
+        QTest::mouseClick(Control("Who"), Qt::LeftButton);
+        form->Timer1Timer();
+        form->Timer2Timer();
+        EXPECT_EQ(errors.size(), 1u);
+        QTest::keyClick(form.get(), Qt::Key_Escape);
+        EXPECT_FALSE(form->isVisible());
+        form.reset();
+        ASSERT_TRUE(QFile::rename(kept, path));
+    }
 }
 
 TEST_F(MainFormTest, theKeyboardWorksTheNumberPadAndEscapeClosesTheWindow)

@@ -193,9 +193,16 @@ TEST_F(GameStateTest, voicesReadAheadServeAndFailAsTheGameWould)
         EXPECT_TRUE(game.Sound().AllFinished());
     }
     QFile::remove(QString::fromStdString(dir.File("Sound", "WolfNo.wav")));
-    const std::string missingVoice = ErrorOf([&] { TMainClass game(kScreen1024, sink); });
+    const std::string missingVoice = ErrorOf([&] {
+        TMainClass game(kScreen1024, sink);
+        game.TakeVoices();
+    });
     EXPECT_NE(missingVoice, "");
-    EXPECT_EQ(ErrorOf([&] { TMainClass game(kScreen1024, sink, nullptr, {}, readAhead()); }), missingVoice);
+    EXPECT_EQ(ErrorOf([&] {
+                  TMainClass game(kScreen1024, sink, nullptr, {}, readAhead());
+                  game.TakeVoices();
+              }),
+              missingVoice);
     QFile::remove(QString::fromStdString(dir.File("Set", "Basic.dat")));
     const std::string missingSettings = ErrorOf([&] { TMainClass game(kScreen1024, sink); });
     EXPECT_NE(missingSettings, missingVoice);
