@@ -98,12 +98,6 @@ QPixmap TMainForm::PlayerPicture(size_t index) const
 
 TMainForm::TMainForm(QWidget* parent) : QWidget(parent)
 {
-    // What the first frame waits for, read on another thread meanwhile: the
-    // record's driver and the system's fonts (for the board's text).
-    readAhead_ = StartElsewhere([] {
-        PracticeRecord::LoadDriver();
-        ReadSystemFonts();
-    });
     setObjectName("MainForm");
     SetErrorBoxParent(this);
     setWindowTitle(QString::fromUtf8(kAppTitle));

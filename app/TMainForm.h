@@ -143,7 +143,6 @@ private:
 
     std::unique_ptr<PracticeSession> practice_; // outlives the game state, which uses it
     std::unique_ptr<TMainClass> gameState_;
-    std::future<void> readAhead_; // joined when the window goes
     std::future<ScenePictures> preload_; // the scene's pictures, read ahead for the first game
     std::future<std::unique_ptr<TSound>> voices_; // the voices, read while the controls are made
     bool sceneShown_ = false; // a frame has been shown

@@ -5,11 +5,14 @@
 #include "app/ParentReport.h"
 #include "app/TMainForm.h"
 #include "common/AppDir.h"
+#include "common/Elsewhere.h"
 #include "platform/AppError.h"
 #include "platform/ErrorBox.h"
+#include "platform/Fonts.h"
 #include "platform/Memory.h"
 #include "platform/PictureFiles.h"
 #include "platform/SingleInstance.h"
+#include "record/PracticeRecord.h"
 #include "settings/TAboutForm.h"
 #include "settings/TSetForm.h"
 
@@ -27,6 +30,14 @@ int main(int argc, char** argv)
 {
     SetUpHeap();
     QApplication app(argc, argv);
+    // What the first frame waits for, read on another thread while the data
+    // folder is claimed and the window made: the system's fonts (for the
+    // board's text) and the practice record's driver. Joined before the
+    // application goes.
+    const auto readAhead = StartElsewhere([] {
+        ReadSystemFonts();
+        PracticeRecord::LoadDriver();
+    });
     // The user's data folder is named after the program: ~/.local/share/suanshu.
     QCoreApplication::setApplicationName(QStringLiteral("suanshu"));
     // Pictures scaled for this screen, kept for the next start: ~/.cache/suanshu.
