@@ -9,20 +9,25 @@
 #include <QSocketNotifier>
 #include <QThread>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
+#include <string>
 
 namespace {
 
 constexpr int kAskTimeoutMs = 2000;
 
-QString LockPath(const std::string& dataFolder)
+std::string LockPath(const std::string& dataFolder)
 {
-    return QDir(QString::fromStdString(dataFolder)).filePath(QStringLiteral(".suanshu.lock"));
+    return QFile::encodeName(QDir(QString::fromStdString(dataFolder)).filePath(QStringLiteral(".suanshu.lock")))
+        .toStdString();
 }
 
 // False when the path does not fit a socket address.
@@ -54,28 +59,42 @@ std::string GameSocketPath(const std::string& dataFolder)
 }
 
 SingleInstance::SingleInstance(const std::string& dataFolder)
-    : lock_(LockPath(dataFolder)), socketPath_(GameSocketPath(dataFolder))
+    : lockPath_(LockPath(dataFolder)), socketPath_(GameSocketPath(dataFolder))
 {
-    // A game runs for hours: only a lock whose process has gone is stale.
-    lock_.setStaleLockTime(0);
 }
 
 SingleInstance::~SingleInstance()
 {
-    if (listener_ < 0)
-        return;
-    knocks_.reset();
-    close(listener_);
-    unlink(socketPath_.c_str());
+    if (listener_ >= 0) {
+        knocks_.reset();
+        close(listener_);
+        unlink(socketPath_.c_str());
+    }
+    // Closing the file lets its lock go. The file stays: taking it away
+    // could let two games lock two files of the one name.
+    if (lock_ >= 0)
+        close(lock_);
 }
 
 bool SingleInstance::Claim()
 {
-    if (lock_.tryLock(0)) {
+    lock_ = open(lockPath_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (lock_ < 0)
+        return true;
+    if (flock(lock_, LOCK_EX | LOCK_NB) == 0) {
+        // Which game holds it, for a person who looks: a note only, so a
+        // write that fails changes nothing.
+        const std::string pid = std::to_string(getpid()) + "\n";
+        if (ftruncate(lock_, 0) == 0)
+            (void)!write(lock_, pid.data(), pid.size());
         Listen();
         return true;
     }
-    if (lock_.error() != QLockFile::LockFailedError)
+    const bool held = errno == EWOULDBLOCK;
+    close(lock_);
+    lock_ = -1;
+    // A file system without locks leaves the folder to the game.
+    if (!held)
         return true;
     AskTheRunningGame();
     return false;

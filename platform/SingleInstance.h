@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QLockFile>
-
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,11 +9,11 @@
 class QSocketNotifier;
 
 // One game at a time on a data folder: two games on one ledger would each
-// write their own copy of it over the other's coins. The first start holds a
-// lock file in the folder (a game that crashed leaves no lasting lock: a lock
-// whose process is gone counts as stale) and listens on a local socket named
-// after its folder and user; a later start connects to it, which asks the
-// running game to come to the front, and ends.
+// write their own copy of it over the other's coins. The first start locks
+// the folder's lock file (the kernel's lock, which goes with the process
+// however it ends: a game that crashed leaves no lasting lock) and listens on
+// a local socket named after its folder and user; a later start connects to
+// it, which asks the running game to come to the front, and ends.
 class SingleInstance {
 public:
     explicit SingleInstance(const std::string& dataFolder);
@@ -37,7 +35,8 @@ private:
     void AnswerKnock();
     void AskTheRunningGame() const;
 
-    QLockFile lock_;
+    std::string lockPath_;
+    int lock_ = -1;
     std::string socketPath_;
     int listener_ = -1;
     std::unique_ptr<QSocketNotifier> knocks_;

@@ -71,8 +71,6 @@ time_start() {
 stop_started() {
     [ -n "$started" ] && kill "$started" 2>/dev/null
     sleep 0.5
-    # Killed, the game leaves its lock behind; a game that was ended leaves none.
-    rm -f "$run_dir/.suanshu.lock"
 }
 median() { printf "%s\n" "$@" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
