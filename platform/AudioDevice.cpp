@@ -17,13 +17,14 @@ std::shared_ptr<AudioDevice> AudioDevice::Acquire()
     if (noOutput)
         return nullptr;
 
-    ALCdevice* device = alcOpenDevice(nullptr);
-    ALCcontext* context = device ? alcCreateContext(device, nullptr) : nullptr;
-    if (!context || !alcMakeContextCurrent(context)) {
+    const OpenAl* al = LoadedOpenAl();
+    ALCdevice* device = al != nullptr ? al->OpenDevice(nullptr) : nullptr;
+    ALCcontext* context = device ? al->CreateContext(device, nullptr) : nullptr;
+    if (!context || !al->MakeContextCurrent(context)) {
         if (context)
-            alcDestroyContext(context);
+            al->DestroyContext(context);
         if (device)
-            alcCloseDevice(device);
+            al->CloseDevice(device);
         noOutput = true;
         return nullptr;
     }
@@ -39,7 +40,9 @@ AudioDevice::AudioDevice(ALCdevice* device, ALCcontext* context)
 
 AudioDevice::~AudioDevice()
 {
-    alcMakeContextCurrent(nullptr);
-    alcDestroyContext(context_);
-    alcCloseDevice(device_);
+    // A device was opened, so OpenAL is loaded.
+    const OpenAl& al = *LoadedOpenAl();
+    al.MakeContextCurrent(nullptr);
+    al.DestroyContext(context_);
+    al.CloseDevice(device_);
 }

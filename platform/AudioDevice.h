@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <AL/alc.h>
+#include "platform/AudioLibraries.h"
 
 #include <memory>
 

@@ -5,6 +5,16 @@
 #include "platform/AudioDevice.h"
 #include "platform/MonoPcm.h"
 
+namespace {
+
+// A voice is made on an open device, so OpenAL is loaded.
+const OpenAl& Al()
+{
+    return *LoadedOpenAl();
+}
+
+} // namespace
+
 std::unique_ptr<AudioVoice> AudioVoice::Create(const MonoPcm& pcm)
 {
     if (pcm.Samples.empty())
@@ -13,24 +23,24 @@ std::unique_ptr<AudioVoice> AudioVoice::Create(const MonoPcm& pcm)
     if (!device)
         return nullptr;
 
-    alGetError(); // start from a clean error state
+    Al().GetError(); // start from a clean error state
     ALuint buffer = 0;
-    alGenBuffers(1, &buffer);
-    if (alGetError() != AL_NO_ERROR)
+    Al().GenBuffers(1, &buffer);
+    if (Al().GetError() != AL_NO_ERROR)
         return nullptr;
-    alBufferData(buffer, AL_FORMAT_MONO16, pcm.Samples.data(),
+    Al().BufferData(buffer, AL_FORMAT_MONO16, pcm.Samples.data(),
                  ALsizei(pcm.Samples.size() * sizeof(int16_t)), ALsizei(pcm.Rate));
     ALuint source = 0;
-    if (alGetError() == AL_NO_ERROR) {
-        alGenSources(1, &source);
-        if (alGetError() == AL_NO_ERROR) {
-            alSourcei(source, AL_BUFFER, ALint(buffer));
-            if (alGetError() == AL_NO_ERROR)
+    if (Al().GetError() == AL_NO_ERROR) {
+        Al().GenSources(1, &source);
+        if (Al().GetError() == AL_NO_ERROR) {
+            Al().Sourcei(source, AL_BUFFER, ALint(buffer));
+            if (Al().GetError() == AL_NO_ERROR)
                 return std::unique_ptr<AudioVoice>(new AudioVoice(std::move(device), buffer, source));
-            alDeleteSources(1, &source);
+            Al().DeleteSources(1, &source);
         }
     }
-    alDeleteBuffers(1, &buffer);
+    Al().DeleteBuffers(1, &buffer);
     return nullptr;
 }
 
@@ -41,34 +51,34 @@ AudioVoice::AudioVoice(std::shared_ptr<AudioDevice> device, ALuint buffer, ALuin
 
 AudioVoice::~AudioVoice()
 {
-    alSourceStop(source_);
-    alDeleteSources(1, &source_);
-    alDeleteBuffers(1, &buffer_);
+    Al().SourceStop(source_);
+    Al().DeleteSources(1, &source_);
+    Al().DeleteBuffers(1, &buffer_);
 }
 
 void AudioVoice::Start(uint32_t sample)
 {
-    alSourceStop(source_);
+    Al().SourceStop(source_);
     // On a stopped source the offset is kept and taken up by the next play.
-    alSourcei(source_, AL_SAMPLE_OFFSET, ALint(sample));
-    alSourcePlay(source_);
+    Al().Sourcei(source_, AL_SAMPLE_OFFSET, ALint(sample));
+    Al().SourcePlay(source_);
 }
 
 void AudioVoice::Halt()
 {
-    alSourceStop(source_);
+    Al().SourceStop(source_);
 }
 
 bool AudioVoice::Sounding() const
 {
     ALint state = AL_STOPPED;
-    alGetSourcei(source_, AL_SOURCE_STATE, &state);
+    Al().GetSourcei(source_, AL_SOURCE_STATE, &state);
     return state == AL_PLAYING;
 }
 
 uint32_t AudioVoice::Sample() const
 {
     ALint sample = 0;
-    alGetSourcei(source_, AL_SAMPLE_OFFSET, &sample);
+    Al().GetSourcei(source_, AL_SAMPLE_OFFSET, &sample);
     return sample > 0 ? uint32_t(sample) : 0;
 }

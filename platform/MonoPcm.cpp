@@ -4,7 +4,7 @@
 
 #include "platform/AppError.h"
 
-#include <sndfile.h>
+#include "platform/AudioLibraries.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -14,7 +14,7 @@
 namespace {
 
 struct SndFileCloser {
-    void operator()(SNDFILE* file) const { sf_close(file); }
+    void operator()(SNDFILE* file) const { LoadedSndFile()->Close(file); }
 };
 using SndFilePtr = std::unique_ptr<SNDFILE, SndFileCloser>;
 
@@ -28,8 +28,9 @@ using SndFilePtr = std::unique_ptr<SNDFILE, SndFileCloser>;
 // `file` is null for a failed sf_open, whose description the library keeps aside.
 [[noreturn]] void ThrowDecoderError(const std::string& path, SNDFILE* file)
 {
-    const bool described = sf_error(file) != SF_ERR_NO_ERROR;
-    const char* text = sf_strerror(file);
+    const SndFile& sf = *LoadedSndFile();
+    const bool described = sf.Error(file) != SF_ERR_NO_ERROR;
+    const char* text = sf.StrError(file);
     ThrowClipError(path, described && text && *text ? text : "Unknown error code");
 }
 
@@ -86,7 +87,8 @@ MonoPcm ReadAll(SNDFILE* opened, const SF_INFO& info, const std::string& path)
     const sf_count_t kBlockFrames = sf_count_t(std::max<size_t>(1, kBlockSamples / channels));
     std::vector<int16_t> block(size_t(kBlockFrames) * channels);
     sf_count_t got;
-    while ((got = sf_readf_short(file.get(), block.data(), kBlockFrames)) > 0) {
+    const SndFile& sf = *LoadedSndFile();
+    while ((got = sf.ReadFramesShort(file.get(), block.data(), kBlockFrames)) > 0) {
         for (sf_count_t frame = 0; frame < got; ++frame) {
             int32_t sum = 0;
             for (size_t channel = 0; channel < channels; ++channel)
@@ -94,9 +96,18 @@ MonoPcm ReadAll(SNDFILE* opened, const SF_INFO& info, const std::string& path)
             pcm.Samples.push_back(int16_t(sum / int32_t(channels)));
         }
     }
-    if (sf_error(file.get()) != SF_ERR_NO_ERROR)
+    if (sf.Error(file.get()) != SF_ERR_NO_ERROR)
         ThrowDecoderError(path, file.get());
     return pcm;
+}
+
+// The decoder, or the clip's error when it cannot be loaded.
+const SndFile& Decoder(const std::string& path)
+{
+    const SndFile* sf = LoadedSndFile();
+    if (sf == nullptr)
+        ThrowClipError(path, SndFileLoadError());
+    return *sf;
 }
 
 } // namespace
@@ -104,7 +115,7 @@ MonoPcm ReadAll(SNDFILE* opened, const SF_INFO& info, const std::string& path)
 MonoPcm LoadMonoPcm(const std::string& path)
 {
     SF_INFO info{};
-    SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
+    SNDFILE* file = Decoder(path).Open(path.c_str(), SFM_READ, &info);
     return ReadAll(file, info, path);
 }
 
@@ -113,6 +124,6 @@ MonoPcm DecodeMonoPcm(const std::string& bytes, const std::string& name)
     SF_INFO info{};
     SF_VIRTUAL_IO io = MemoryIo();
     MemoryFile memory{bytes};
-    SNDFILE* file = sf_open_virtual(&io, SFM_READ, &info, &memory);
+    SNDFILE* file = Decoder(name).OpenVirtual(&io, SFM_READ, &info, &memory);
     return ReadAll(file, info, name);
 }
