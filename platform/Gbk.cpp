@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <numeric>
 #include <vector>
 
 // GBK as code page 936 reads it: ASCII, the euro sign at 0x80, a private-use
@@ -54,17 +53,18 @@ bool IsInvisibleMark(char32_t c)
                        [c](const auto& range) { return c >= range.first && c <= range.second; });
 }
 
-// Indices into kGbkPairs ordered by character, for writing.
-const std::vector<uint16_t>& PairsByCharacter()
+// For writing: each character's index into kGbkPairs plus one, 0 for a
+// character GBK lacks. One pass over the table, where sorting it took a
+// millisecond of the game's start.
+const std::vector<uint16_t>& PairOfCharacter()
 {
-    static const std::vector<uint16_t> order = [] {
-        std::vector<uint16_t> indices(kGbkPairCount);
-        std::iota(indices.begin(), indices.end(), uint16_t(0));
-        std::sort(indices.begin(), indices.end(),
-                  [](uint16_t a, uint16_t b) { return kGbkPairs[a] < kGbkPairs[b]; });
-        return indices;
+    static const std::vector<uint16_t> pairOf = [] {
+        std::vector<uint16_t> of(0x10000, 0);
+        for (size_t i = 0; i < kGbkPairCount; ++i)
+            of[kGbkPairs[i]] = uint16_t(i + 1);
+        return of;
     }();
-    return order;
+    return pairOf;
 }
 
 void AppendCharacter(std::string& bytes, char32_t c)
@@ -83,15 +83,14 @@ void AppendCharacter(std::string& bytes, char32_t c)
     }
     if (IsInvisibleMark(c))
         return;
-    const auto& order = PairsByCharacter();
-    const auto found = std::lower_bound(order.begin(), order.end(), c,
-                                        [](uint16_t index, char32_t wanted) { return kGbkPairs[index] < wanted; });
-    if (found == order.end() || kGbkPairs[*found] != c) {
+    const uint16_t pair = c < 0x10000 ? PairOfCharacter()[c] : 0;
+    if (pair == 0) {
         bytes += '?';
         return;
     }
-    bytes += char(kGbkFirstLead + *found / kGbkTrailsPerLead);
-    bytes += TrailByte(*found % kGbkTrailsPerLead);
+    const int index = pair - 1;
+    bytes += char(kGbkFirstLead + index / kGbkTrailsPerLead);
+    bytes += TrailByte(index % kGbkTrailsPerLead);
 }
 
 } // namespace
