@@ -13,6 +13,8 @@
 #include <QImageReader>
 #include <QSaveFile>
 
+#include <cstdint>
+
 namespace {
 
 // The file's bytes, or its first `most`.
@@ -107,9 +109,29 @@ void Keep(const Bitmap& picture, const QString& name)
             folder.remove(other);
 }
 
-// The picture's size from its header, without reading its pixels.
+uint32_t LittleEndian(const std::string& bytes, size_t at, size_t count)
+{
+    uint32_t value = 0;
+    for (size_t i = count; i-- > 0;)
+        value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+// The picture's size from its header, without reading its pixels: read
+// straight from the header of every flavour with a plain width and height,
+// else by Qt's reader (which first looks through every image plugin there is).
 QSize HeaderSize(const std::string& bytes)
 {
+    constexpr size_t kInfoAt = 14; // past the file header
+    if (bytes.size() >= kInfoAt + 16 && bytes.compare(0, 2, "BM") == 0) {
+        const uint32_t infoSize = LittleEndian(bytes, kInfoAt, 4);
+        if (infoSize >= 40 && infoSize <= 124) {
+            const auto width = int32_t(LittleEndian(bytes, 18, 4));
+            const auto height = int32_t(LittleEndian(bytes, 22, 4)); // negative when stored top down
+            if (width > 0 && height != 0 && height != INT32_MIN)
+                return QSize(width, height < 0 ? -height : height);
+        }
+    }
     QByteArray data = QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);

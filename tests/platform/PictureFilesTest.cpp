@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -179,5 +180,40 @@ TEST_F(PictureFilesTest, scaledPicturesAreKeptAndReadBackOnlyWhileTheyHold)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     EXPECT_TRUE(Shows(LoadPictureAt(path, 2, true), kRed));
+    KeepScaledPicturesIn("");
+}
+
+// A BMP stored top down (a negative height) has its size read from its header
+// as Qt reads it: kept and scaled the right way up, at every scale.
+TEST_F(PictureFilesTest, aPictureStoredTopDownKeepsItsSizeAndWayUp)
+{
+    Bitmap picture = FilledBitmap(8, 6, kRed);
+    picture.SetBrushColor(kBlue);
+    picture.FillRect(0, 3, 8, 6);
+    SaveBmp(picture, path);
+    QByteArray bytes = Bytes(path);
+    const int stride = (8 * 3 + 3) / 4 * 4;
+    const int pixelsAt = qFromLittleEndian<qint32>(bytes.constData() + 10);
+    const qint32 topDown = -6;
+    qToLittleEndian(topDown, bytes.data() + 22);
+    QByteArray rows;
+    for (int stored = 5; stored >= 0; --stored)
+        rows += bytes.mid(pixelsAt + stored * stride, stride);
+    bytes.replace(pixelsAt, rows.size(), rows);
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+
+    const QString folder = QString::fromStdString(dir.File("kept", ""));
+    KeepScaledPicturesIn(folder.toStdString());
+    for (const double scale : {1.0, 1.5, 1.5}) { // the second 1.5 is read back as kept
+        const Bitmap shown = LoadPictureAt(path, scale, false);
+        ASSERT_EQ(shown.Width(), int(8 * scale)) << scale;
+        ASSERT_EQ(shown.Height(), int(6 * scale)) << scale;
+        EXPECT_TRUE(Near(shown.Pixel(0, 0), kRed)) << scale;
+        EXPECT_TRUE(Near(shown.Pixel(0, shown.Height() - 1), kBlue)) << scale;
+    }
+    EXPECT_EQ(QDir(folder).entryList({"*-12x9.pixels"}, QDir::Files).size(), 1);
     KeepScaledPicturesIn("");
 }
