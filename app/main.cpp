@@ -31,12 +31,12 @@ int main(int argc, char** argv)
     SetUpHeap();
     QApplication app(argc, argv);
     // What the first frame waits for, read on another thread while the data
-    // folder is claimed and the window made: the system's fonts (for the
-    // board's text) and the practice record's driver. Joined before the
-    // application goes.
+    // folder is claimed and the window made: the practice record's driver
+    // (needed first) and the system's fonts (for the board's text). Joined
+    // before the application goes.
     const auto readAhead = StartElsewhere([] {
-        ReadSystemFonts();
         PracticeRecord::LoadDriver();
+        ReadSystemFonts();
     });
     // The user's data folder is named after the program: ~/.local/share/suanshu.
     QCoreApplication::setApplicationName(QStringLiteral("suanshu"));
