@@ -536,6 +536,41 @@ TEST_F(MainFormTest, theKeyboardWorksTheNumberPadAndEscapeClosesTheWindow)
     EXPECT_FALSE(form->isVisible());
 }
 
+// The scene is painted before the controls are made; they follow its first
+// frame at once. Keys before then type nothing and submit nothing.
+TEST_F(MainFormTest, theSceneShowsFirstAndTheControlsFollowItsFirstFrame)
+{
+    Settings(false, "1位数+1位数>10(1硬币)");
+    Ledger({Gbk("我=2,98"), Gbk("弟弟=0,0"), Gbk("爸爸=0,0"), Gbk("姐姐=0,0")});
+    const std::string before = Money();
+    form = std::make_unique<TMainForm>();
+    form->show();
+    QElapsedTimer waited;
+    waited.start();
+    while (form->GameState() == nullptr && waited.elapsed() < 5000)
+        QApplication::processEvents();
+    ASSERT_NE(form->GameState(), nullptr);
+    EXPECT_EQ(form->findChild<QToolButton*>("NumberButton1"), nullptr);
+    EXPECT_FALSE(form->findChild<QTimer*>("Timer1")->isActive());
+    const rItem item = Engine().GetItem();
+    for (const QChar digit : QString::number(item.First + item.Second))
+        QTest::keyClick(form.get(), Qt::Key(Qt::Key_0 + digit.digitValue()));
+    QTest::keyClick(form.get(), Qt::Key_Backspace);
+    QTest::keyClick(form.get(), Qt::Key_Return);
+
+    Pump(50);
+    ASSERT_NE(form->findChild<QToolButton*>("NumberButton1"), nullptr);
+    for (const char* control : {"NumberButton1", "SpeedButton12", "Who", "MoneyImage", "SpeedButton0"})
+        EXPECT_TRUE(form->findChild<QWidget*>(control)->isVisible()) << control;
+    EXPECT_FALSE(Control("HintButton")->isVisible()); // shown only by its rule
+    EXPECT_TRUE(form->findChild<QTimer*>("Timer1")->isActive());
+    EXPECT_FALSE(Engine().IsSolved());
+    EXPECT_EQ(Answer(), "");
+    EXPECT_EQ(Money(), before);
+    EXPECT_EQ(Control<QLabel>("MoneyLabel1")->text(), "2个");
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(MainFormTest, returnSubmitsTheAnswerAsTheRaisedHandDoes)
 {
     Settings(false, "2位数+1位数");
