@@ -12,49 +12,37 @@ SparseBitmap::SparseBitmap(const Bitmap& picture, Rgb blank)
     : width_(picture.Width()), height_(picture.Height()), blank_(blank)
 {
     const uint32_t key = PackRgb(blank);
-    // Each run: its start and its end. Counted first, so that the pixels are
-    // copied once into memory of their exact size, taken whole.
-    const auto forEachRun = [&](auto&& run) {
-        for (int y = 0; y < height_; ++y) {
-            const uint32_t* row = picture.Row(y);
-            for (int x = 0; x < width_;) {
-                if ((row[x] | 0xff000000u) == key) {
-                    ++x;
-                    continue;
-                }
-                const int start = x;
-                while (x < width_ && (row[x] | 0xff000000u) != key)
-                    ++x;
-                run(y, start, x);
-            }
-        }
-    };
-    size_t runs = 0;
-    size_t pixels = 0;
-    forEachRun([&](int, int start, int end) {
-        ++runs;
-        pixels += size_t(end - start);
-    });
+    // One pass finds the runs (each its start and length) and counts their
+    // pixels; the pixels are then copied run by run, once, into memory of
+    // their exact size, taken whole.
     rows_.reserve(size_t(height_) + 1);
-    runs_.reserve(runs);
+    uint32_t pixels = 0;
+    for (int y = 0; y < height_; ++y) {
+        rows_.push_back(Row{uint32_t(runs_.size()), pixels});
+        const uint32_t* row = picture.Row(y);
+        for (int x = 0; x < width_;) {
+            if ((row[x] | 0xff000000u) == key) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < width_ && (row[x] | 0xff000000u) != key)
+                ++x;
+            runs_.push_back(Run{start, x - start});
+            pixels += uint32_t(x - start);
+        }
+    }
+    rows_.push_back(Row{uint32_t(runs_.size()), pixels});
+    runs_.shrink_to_fit();
     // Left unset (every pixel is copied below), so taking the memory whole
     // is its only pass before the copy.
     pixels_.reset(new uint32_t[pixels]);
-    TakeWhole(pixels_.get(), pixels * sizeof(uint32_t));
-    uint32_t* const first = pixels_.get();
-    uint32_t* to = first;
-    int lastRow = -1;
-    forEachRun([&](int y, int start, int end) {
-        while (lastRow < y) {
-            rows_.push_back(Row{uint32_t(runs_.size()), uint32_t(to - first)});
-            ++lastRow;
-        }
-        runs_.push_back(Run{start, end - start});
-        to = std::copy(picture.Row(y) + start, picture.Row(y) + end, to);
-    });
-    while (lastRow < height_) {
-        rows_.push_back(Row{uint32_t(runs_.size()), uint32_t(to - first)});
-        ++lastRow;
+    TakeWhole(pixels_.get(), size_t(pixels) * sizeof(uint32_t));
+    uint32_t* to = pixels_.get();
+    for (int y = 0; y < height_; ++y) {
+        const uint32_t* row = picture.Row(y);
+        for (const Run* run = RowBegin(y); run != RowEnd(y); ++run)
+            to = std::copy(row + run->x, row + run->x + run->length, to);
     }
 }
 
