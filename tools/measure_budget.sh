@@ -44,29 +44,35 @@ for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; slee
 
 # A pixel of the sky in the scene (screen 400, 40 at 1024x768) turns from
 # black to the picture once the first frame is painted; tools/first_frame
-# starts the game and reads that pixel every millisecond. The scene's place
-# follows the window's layout: units of the 1024 x 768 screen it was made
+# starts the game and reads that pixel every millisecond. The game paints its
+# scene first and makes its controls right after: a pixel of the player's
+# picture at the top left tells when they are on the screen too. The places
+# follow the window's layout: units of the 1024 x 768 screen it was made
 # for, each `fill` window pixels.
-read -r sky_x sky_y <<<"$(awk -v w="${screen%x*}" -v h="${screen#*x}" -v q="$desktop" 'BEGIN {
+read -r sky_x sky_y who_x who_y <<<"$(awk -v w="${screen%x*}" -v h="${screen#*x}" -v q="$desktop" 'BEGIN {
     f = w / q / 1024; g = h / q / 768; if (g < f) f = g; if (f < 1) f = 1
     uw = int(w / q / f + 0.5); uh = int(h / q / f + 0.5)
     x = int((uw - 800) / 2); y = int((uh - 600 - 105) / 2)
     if (x < 139) x = 149
     if (uh - 163 < y + 600) y = uh - 163 - 600
-    print int((x + 251) * f * q + 0.5), int((y + 35) * f * q + 0.5) }')"
+    print int((x + 251) * f * q + 0.5), int((y + 35) * f * q + 0.5), int(74 * f * q + 0.5), int(70 * f * q + 0.5) }')"
 g++ -O2 -std=c++20 "$root/tools/first_frame.cpp" -o "$run_dir/first_frame" -lX11
 
 # Starts PROGRAM under tools/first_frame and waits for its first painted
-# frame: its milliseconds in $start_ms ("-" when none showed). It is left
-# running, its process id in $started.
+# frame: its milliseconds in $start_ms ("-" when none showed), and for the
+# game the time its controls showed in $controls_ms. It is left running,
+# its process id in $started.
 started=""
 time_start() {
-    local out=$run_dir/start.txt
-    (cd "$run_dir" && exec ./first_frame "$sky_x" "$sky_y" "$1") >"$out" 2>/dev/null &
-    for _ in $(seq 200); do grep -q "first painted frame" "$out" && break; sleep 0.1; done
+    local out=$run_dir/start.txt also=() wanted="first painted frame"
+    if [ "$1" = ./suanshu ]; then also=(--also "$who_x" "$who_y"); wanted="second pixel painted"; fi
+    (cd "$run_dir" && exec ./first_frame "$sky_x" "$sky_y" "${also[@]}" "$1") >"$out" 2>/dev/null &
+    for _ in $(seq 200); do grep -q "$wanted" "$out" && break; sleep 0.1; done
     started=$(sed -n 's/^pid //p' "$out")
     start_ms=$(sed -n 's/^first painted frame: \([0-9]*\) ms.*/\1/p' "$out")
     start_ms=${start_ms:--}
+    controls_ms=$(sed -n 's/^second pixel painted: \([0-9]*\) ms.*/\1/p' "$out")
+    controls_ms=${controls_ms:--}
 }
 stop_started() {
     [ -n "$started" ] && kill "$started" 2>/dev/null
@@ -84,7 +90,7 @@ echo "game's first start, first painted frame: $start_ms ms after launch"
 
 # Then the empty window and the game in turns, ROUNDS times (a first frame
 # varies from run to run with the machine's load); the medians count.
-empty_ms=(); game_ms=()
+empty_ms=(); game_ms=(); controls=()
 for round in $(seq "$rounds"); do
     time_start "$build/tools/empty_window"
     empty_ms+=("$start_ms")
@@ -95,16 +101,18 @@ for round in $(seq "$rounds"); do
     [ "$round" = "$rounds" ] && break
     time_start ./suanshu
     game_ms+=("$start_ms")
+    controls+=("$controls_ms")
     sleep 1
     stop_started
 done
 echo "empty Qt window, first painted frame: $(median "${empty_ms[@]}") ms after launch (${empty_ms[*]})"
 
-(cd "$run_dir" && exec ./first_frame "$sky_x" "$sky_y" ./suanshu) >"$run_dir/first_frame.txt" 2>/dev/null &
-for _ in $(seq 200); do grep -q "first painted frame" "$run_dir/first_frame.txt" && break; sleep 0.1; done
-game_pid=$(sed -n 's/^pid //p' "$run_dir/first_frame.txt")
-game_ms+=("$(sed -n 's/^first painted frame: \([0-9]*\) ms.*/\1/p' "$run_dir/first_frame.txt" | grep . || echo -)")
+time_start ./suanshu
+game_pid=$started
+game_ms+=("$start_ms")
+controls+=("$controls_ms")
 echo "game, first painted frame: $(median "${game_ms[@]}") ms after launch (${game_ms[*]})"
+echo "game, its controls shown: $(median "${controls[@]}") ms after launch (${controls[*]})"
 [ -n "$game_pid" ] || { echo "the game did not start"; exit 1; }
 
 sleep 3 # past the start-up work
