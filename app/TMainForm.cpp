@@ -275,7 +275,6 @@ void TMainForm::FormShow()
         StartScene();
     } catch (...) {
         ShowControls();
-        ShowApplicationIcon();
         throw;
     }
 }
@@ -293,6 +292,7 @@ void TMainForm::ShowControls()
     for (const ControlDesign& design : designs_)
         if (design.widget->parentWidget() == this && design.widget != hintButton_)
             design.widget->show();
+    ShowApplicationIcon();
 }
 
 void TMainForm::Design(QWidget* widget, QRect rect, int fontPixels, const char* picture, QSize pictureSize)
@@ -438,7 +438,6 @@ void TMainForm::StartScene()
 
 void TMainForm::StartPlay()
 {
-    ShowApplicationIcon();
     if (!gameState_)
         return;
     try {

@@ -24,7 +24,7 @@ constexpr int kHintSize = 100;
 } // namespace
 
 TMainClass::TMainClass(const WindowGeometry& window, FrameSink& sink, PracticeSession* practice,
-                       std::future<ScenePictures> preloaded, std::future<std::unique_ptr<TSound>> voices)
+                       std::future<ScenePictures> preloaded)
     : sink_(sink), practice_(practice), scale_(window.pixelScale)
 {
     ScenePictures pictures = preloaded.valid() ? preloaded.get() : LoadScenePictures(scale_);
@@ -55,7 +55,6 @@ TMainClass::TMainClass(const WindowGeometry& window, FrameSink& sink, PracticeSe
     engines_.push_back(std::make_unique<TDec>(problem_.picture, hintDiagram_.picture));
     ChooseEngine();
     animation_ = pictures.characters.get();
-    voices_ = std::move(voices);
     sceneList_.reserve(8 + animation_->Characters.size());
     std::vector<const SceneItem*> layers{&blackboard_.item, &problem_.item, &treeRight_.item, &treeLeft_.item,
                                          &hintFrame_.item,  &hintDiagram_.item, &grassLeft_.item, &grassRight_.item};
@@ -68,10 +67,8 @@ TMainClass::~TMainClass() = default;
 
 void TMainClass::TakeVoices(std::future<std::unique_ptr<TSound>> voices)
 {
-    if (voices.valid())
-        voices_ = std::move(voices);
     if (!sound_)
-        sound_ = voices_.valid() ? voices_.get() : std::make_unique<TSound>();
+        sound_ = voices.valid() ? voices.get() : std::make_unique<TSound>();
 }
 
 TSound& TMainClass::Sound()

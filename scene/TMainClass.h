@@ -40,13 +40,12 @@ class TMainClass {
 public:
     // Loads the scene pictures (unless `preloaded` brings them, read at the
     // window's scale), Basic.dat, Money.dat, the engines, the animation
-    // script; the voices (or those `voices` brings) are taken when first
-    // needed, see TakeVoices. Fails with the first file that cannot be read;
-    // what was built is released.
+    // script; the voices come later, see TakeVoices. Fails with the first
+    // file that cannot be read; what was built is released.
     // `practice`, when given, chooses the problems while a parent has turned
     // leaning practice on; it must outlive this object.
     TMainClass(const WindowGeometry& window, FrameSink& sink, PracticeSession* practice = nullptr,
-               std::future<ScenePictures> preloaded = {}, std::future<std::unique_ptr<TSound>> voices = {});
+               std::future<ScenePictures> preloaded = {});
     ~TMainClass();
     TMainClass(const TMainClass&) = delete;
     TMainClass& operator=(const TMainClass&) = delete;
@@ -101,10 +100,10 @@ public:
     TEngineBase& Engine(size_t index);
     TAnimation& Animation() { return *animation_; }
     TSound& Sound();
-    // The voices: those `voices` brings, read elsewhere, or else the ones
-    // given when the game was made, or else read here. Fails as reading them
-    // would. The scene needs none of them: the window starts reading them
-    // once its first frame is up.
+    // The voices, read elsewhere when `voices` brings them, else here; the
+    // first call takes them, and Sound() makes that call when none has. Fails
+    // as reading them would. The scene needs none of them: the window starts
+    // reading them once its first frame is up.
     void TakeVoices(std::future<std::unique_ptr<TSound>> voices = {});
 
     std::vector<int32_t> AlgList;
@@ -152,7 +151,6 @@ private:
     uint64_t blankBoardVersion_ = 0; // the board's version when blanked for want of an engine
     SceneChanges changes_;
     std::unique_ptr<TSound> sound_;
-    std::future<std::unique_ptr<TSound>> voices_; // until taken
     std::unique_ptr<TAnimation> animation_;
 
     std::vector<PlayerRecord> players_;

@@ -189,7 +189,8 @@ TEST_F(GameStateTest, voicesReadAheadServeAndFailAsTheGameWould)
 {
     const auto readAhead = [] { return StartElsewhere([] { return std::make_unique<TSound>(); }); };
     {
-        TMainClass game(kScreen1024, sink, nullptr, {}, readAhead());
+        TMainClass game(kScreen1024, sink);
+        game.TakeVoices(readAhead());
         EXPECT_TRUE(game.Sound().AllFinished());
     }
     QFile::remove(QString::fromStdString(dir.File("Sound", "WolfNo.wav")));
@@ -199,14 +200,19 @@ TEST_F(GameStateTest, voicesReadAheadServeAndFailAsTheGameWould)
     });
     EXPECT_NE(missingVoice, "");
     EXPECT_EQ(ErrorOf([&] {
-                  TMainClass game(kScreen1024, sink, nullptr, {}, readAhead());
-                  game.TakeVoices();
+                  TMainClass game(kScreen1024, sink);
+                  game.TakeVoices(readAhead());
               }),
               missingVoice);
     QFile::remove(QString::fromStdString(dir.File("Set", "Basic.dat")));
     const std::string missingSettings = ErrorOf([&] { TMainClass game(kScreen1024, sink); });
     EXPECT_NE(missingSettings, missingVoice);
-    EXPECT_EQ(ErrorOf([&] { TMainClass game(kScreen1024, sink, nullptr, {}, readAhead()); }), missingSettings);
+    EXPECT_EQ(ErrorOf([&] {
+                  auto voices = readAhead();
+                  TMainClass game(kScreen1024, sink);
+                  game.TakeVoices(std::move(voices));
+              }),
+              missingSettings);
 }
 
 TEST_F(GameStateTest, framesAreComposedAndShown)
