@@ -24,7 +24,11 @@ struct RecordingSink : FrameSink {
     void ShowFrame(int, int, const std::vector<PixelRect>& changed) override
     {
         ++frames;
-        lastChanged = changed;
+        // As much room as the game's own list has, so that recording a frame
+        // with more rectangles than any before it allocates nothing.
+        if (lastChanged.capacity() < changed.capacity())
+            lastChanged.reserve(changed.capacity());
+        lastChanged.assign(changed.begin(), changed.end());
     }
     std::vector<PixelRect> lastChanged;
 };
