@@ -19,6 +19,14 @@ namespace {
 
 constexpr uint32_t kHintDelayMs = 5000;
 
+// Drawn at a screen's finer pixels, the marks' edges are smoothed against
+// what they stand on, as the pictures around them are; at one pixel a unit
+// they keep the hard edges the board was designed with.
+bool SmoothTextAt(double scale)
+{
+    return scale > 1;
+}
+
 } // namespace
 
 TEngineBase::TEngineBase(Bitmap& board, Bitmap& hint, Notation notation)
@@ -28,13 +36,16 @@ TEngineBase::TEngineBase(Bitmap& board, Bitmap& hint, Notation notation)
     Blackboard.SetFontName(kTypeface);
     HintBitmap.SetFontSize(kHintPoints);
     HintBitmap.SetFontName(kTypeface);
-    // Drawn at a screen's finer pixels, the marks' edges are smoothed against
-    // what they stand on, as the pictures around them are; at one pixel a
-    // unit they keep the hard edges the board was designed with.
-    if (Blackboard.CanvasScale() > 1)
+    if (SmoothTextAt(Blackboard.CanvasScale()))
         Blackboard.SetTextGround(kSlate);
-    if (HintBitmap.CanvasScale() > 1)
+    if (SmoothTextAt(HintBitmap.CanvasScale()))
         HintBitmap.SetTextGround(kHintCard);
+}
+
+RenderedTexts TEngineBase::RenderFirstBoardTexts(double scale)
+{
+    return RenderTexts(kTypeface, kDigitPoints, scale, SmoothTextAt(scale),
+                       {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "+", "-", "?"});
 }
 
 TEngineBase::~TEngineBase() = default;

@@ -6,6 +6,7 @@
 #include "algo/OperandPairs.h"
 #include "algo/ProblemKinds.h"
 #include "common/TAlgo.h"
+#include "platform/TextMasks.h"
 
 #include <cstdint>
 #include <string>
@@ -27,6 +28,11 @@ public:
         bool right = false;
         uint32_t shownMs = 0; // since the problem, or the column, was shown
     };
+
+    // The board's texts as a problem first shows on it (digits, signs, the
+    // answer's question mark) at `scale`, rendered on any thread while the
+    // window is made; KeepTextMasks hands them to the board.
+    static RenderedTexts RenderFirstBoardTexts(double scale);
 
     ~TEngineBase() override;
     TEngineBase(const TEngineBase&) = delete;

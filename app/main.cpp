@@ -29,15 +29,20 @@
 int main(int argc, char** argv)
 {
     SetUpHeap();
+    // What the first frame waits for is read on other threads while the
+    // application starts, the data folder is claimed and the window made:
+    // the fonts (for the board's text, rendered ahead with the scene's
+    // pictures), whose system configuration needs no application object,
+    // and the practice record's driver. Both are joined before the
+    // application goes.
+    auto fontConfiguration = StartElsewhere(ReadFontConfiguration);
     QApplication app(argc, argv);
-    // What the first frame waits for, read on another thread while the data
-    // folder is claimed and the window made: the practice record's driver
-    // (needed first) and the system's fonts (for the board's text). Joined
-    // before the application goes.
-    const auto readAhead = StartElsewhere([] {
-        PracticeRecord::LoadDriver();
-        ReadSystemFonts();
+    NameFontStandIns(); // before any thread measures or draws text
+    const auto fontsRead = StartElsewhere([configuration = std::move(fontConfiguration)]() mutable {
+        configuration.get();
+        AddGameFaces();
     });
+    const auto driverLoaded = StartElsewhere(PracticeRecord::LoadDriver);
     // The user's data folder is named after the program: ~/.local/share/suanshu.
     QCoreApplication::setApplicationName(QStringLiteral("suanshu"));
     // Pictures scaled for this screen, kept for the next start: ~/.cache/suanshu.

@@ -8,37 +8,53 @@
 #include <QResource>
 #include <QStringList>
 
+#include <fontconfig/fontconfig.h>
+
 namespace {
 
 // Built in as resources by fonts/CMakeLists.txt; missing when the build had no
 // fontTools, and then the system faces serve alone.
 const char* const kHanFaces[] = {":/fonts/SuanshuHan-Regular.otf", ":/fonts/SuanshuHan-Bold.otf"};
+// The family both faces name (fonts/CMakeLists.txt); where they are missing,
+// Qt passes over the name.
+const char* const kHanFamily = "Suanshu Han";
 
 } // namespace
 
-void ReadSystemFonts()
+void ReadFontConfiguration()
 {
-    (void)QFontDatabase::families();
+    FcInit();
 }
 
-void RegisterFontStandIns()
+void NameFontStandIns()
 {
-    static const bool registered = [] {
-        QStringList han;
+    static const bool named = [] {
+        QFont::insertSubstitutions("Comic Sans MS", QStringList{"Comic Neue", kHanFamily});
+        QFont::insertSubstitutions("Arial", QStringList{"Liberation Sans", kHanFamily});
+        return true;
+    }();
+    (void)named;
+}
+
+void AddGameFaces()
+{
+    static const bool added = [] {
+        (void)QFontDatabase::families();
         for (const char* face : kHanFaces) {
             // The face's bytes in the program itself, used where they lie.
             const QResource resource(QString::fromLatin1(face));
             if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
                 continue;
-            const int id = QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+            QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
                 reinterpret_cast<const char*>(resource.data()), qsizetype(resource.size())));
-            for (const QString& family : QFontDatabase::applicationFontFamilies(id))
-                if (!han.contains(family))
-                    han.append(family);
         }
-        QFont::insertSubstitutions("Comic Sans MS", QStringList{"Comic Neue"} + han);
-        QFont::insertSubstitutions("Arial", QStringList{"Liberation Sans"} + han);
         return true;
     }();
-    (void)registered;
+    (void)added;
+}
+
+void RegisterFontStandIns()
+{
+    NameFontStandIns();
+    AddGameFaces();
 }

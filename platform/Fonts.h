@@ -7,10 +7,19 @@
 // either comes from the game's own Han faces (the system's Noto Sans CJK SC
 // cut to the characters of the game's texts, built in); a character beyond
 // them falls back to the system's faces, which are then loaded for it.
-// Needs the application object; safe to call more than once.
-void RegisterFontStandIns();
-
+//
+// Naming the stand-ins only records names, quickly; Qt's table of them is no
+// safer than that, so it is done on the window's thread before any other
+// thread measures or draws text, and before any text is drawn at all.
+void NameFontStandIns();
+// Reads the system's font configuration and the caches of its fonts: most of
+// what the first text measured costs. Safe on any thread, and before the
+// application object is made.
+void ReadFontConfiguration();
 // Reads the system's fonts into Qt's font database, as Qt does the first
-// time text is measured. Safe on any thread: the game has it done while its
-// window is made.
-void ReadSystemFonts();
+// time text is measured, and adds the game's Han faces. Needs the
+// application object. Safe on any thread:
+// the first call does it, and one made meanwhile waits for it.
+void AddGameFaces();
+// Both, in that order; safe to call more than once.
+void RegisterFontStandIns();

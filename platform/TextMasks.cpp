@@ -69,11 +69,18 @@ TextMask Render(const std::string& family, int points, double scale, bool smooth
     return mask;
 }
 
+// The masks of the window's thread, where the board is drawn.
+std::map<MaskKey, TextMask>& Masks()
+{
+    static std::map<MaskKey, TextMask> masks;
+    return masks;
+}
+
 } // namespace
 
 const TextMask& MaskOf(const std::string& family, int points, double scale, bool smooth, const std::string& text)
 {
-    static std::map<MaskKey, TextMask> masks;
+    std::map<MaskKey, TextMask>& masks = Masks();
     MaskKey key{family, points, scale, smooth, text};
     auto found = masks.find(key);
     if (found != masks.end())
@@ -81,4 +88,24 @@ const TextMask& MaskOf(const std::string& family, int points, double scale, bool
     if (masks.size() >= kMaxMasks)
         masks.clear();
     return masks.emplace(std::move(key), Render(family, points, scale, smooth, text)).first->second;
+}
+
+RenderedTexts RenderTexts(const std::string& family, int points, double scale, bool smooth,
+                          const std::vector<std::string>& texts)
+{
+    RenderedTexts rendered{family, points, scale, smooth, {}};
+    for (const std::string& text : texts)
+        rendered.masks.emplace_back(text, Render(family, points, scale, smooth, text));
+    return rendered;
+}
+
+void KeepTextMasks(RenderedTexts rendered)
+{
+    std::map<MaskKey, TextMask>& masks = Masks();
+    if (masks.size() + rendered.masks.size() > kMaxMasks)
+        masks.clear();
+    for (auto& [text, mask] : rendered.masks)
+        masks.insert_or_assign(
+            MaskKey{rendered.family, rendered.points, rendered.scale, rendered.smooth, std::move(text)},
+            std::move(mask));
 }

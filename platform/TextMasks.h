@@ -5,6 +5,8 @@
 #include <QImage>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 // The shapes of texts drawn on the board, kept once rendered: the board is
 // painted anew every frame with the same few texts, and shaping them again
@@ -23,3 +25,18 @@ struct TextMask {
 // its pixels is how much of each the text covers); its measures are in the
 // pixels of that scale.
 const TextMask& MaskOf(const std::string& family, int points, double scale, bool smooth, const std::string& text);
+
+// Texts of one style rendered ahead, on any thread, for KeepTextMasks.
+struct RenderedTexts {
+    std::string family;
+    int points = 0;
+    double scale = 1;
+    bool smooth = false;
+    std::vector<std::pair<std::string, TextMask>> masks; // by text
+};
+// The masks MaskOf would give for `texts` in that style. Safe on any thread
+// once the stand-ins are named (NameFontStandIns).
+RenderedTexts RenderTexts(const std::string& family, int points, double scale, bool smooth,
+                          const std::vector<std::string>& texts);
+// Keeps masks rendered ahead: MaskOf then gives them without rendering.
+void KeepTextMasks(RenderedTexts rendered);

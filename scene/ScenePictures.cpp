@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scene/ScenePictures.h"
 
+#include "algo/TEngineBase.h"
 #include "animation/TAnimation.h"
 #include "common/AppDir.h"
 #include "common/Elsewhere.h"
@@ -30,6 +31,7 @@ ScenePictures LoadScenePictures(double scale)
 {
     ScenePictures pictures;
     pictures.scale = scale;
+    pictures.boardTexts = StartElsewhere([scale] { return TEngineBase::RenderFirstBoardTexts(scale); });
     pictures.characters = StartElsewhere([scale] { return std::make_unique<TAnimation>(scale); });
     pictures.background = RunLengthBitmap(LoadPictureAt(DataPath("Pictures", "Back.bmp"), scale, false));
     pictures.blackboard = Sheet("BlackBoard.bmp", scale);

@@ -5,6 +5,7 @@
 #include "platform/Bitmap.h"
 #include "platform/RunLengthBitmap.h"
 #include "platform/SparseBitmap.h"
+#include "platform/TextMasks.h"
 
 #include <future>
 #include <memory>
@@ -27,6 +28,8 @@ struct ScenePictures {
     // The characters' sheets, the largest pictures, read on a thread of their
     // own: get() gives them, or the error of the first that cannot be read.
     std::future<std::unique_ptr<TAnimation>> characters;
+    // The board's first texts, rendered on a thread of their own.
+    std::future<RenderedTexts> boardTexts;
 };
 
 // Reads the pictures; fails with the first that cannot be read, the

@@ -30,6 +30,8 @@ TMainClass::TMainClass(const WindowGeometry& window, FrameSink& sink, PracticeSe
     ScenePictures pictures = preloaded.valid() ? preloaded.get() : LoadScenePictures(scale_);
     if (pictures.scale != scale_) // read for another screen
         pictures = LoadScenePictures(scale_);
+    if (pictures.boardTexts.valid())
+        KeepTextMasks(pictures.boardTexts.get());
     background_ = std::move(pictures.background);
     sceneWidth_ = background_.Width();
     sceneHeight_ = background_.Height();
