@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr Rgb kMagenta{255, 0, 255};
 
 constexpr std::array<std::pair<const char*, CharacterId>, 4> kCharacterNames{{
     {"anbutterfly", anButterFly},
@@ -242,7 +241,7 @@ private:
         if (!open_)
             Fail(current_ ? "\"end\" without a new \"begin\"" : "statement before the first \"begin\"");
         rAnimation& character = *open_;
-        character.Strip = SparseBitmap(loadPicture_(character.PicName), kMagenta);
+        character.Strip = loadPicture_(character.PicName);
         CheckCell(character, cellLine_);
         character.Scale = scale_;
         // The cell keeps this size; until its first frame shows it is blank.
@@ -320,14 +319,14 @@ CharacterList ReadAnimationScript(const std::string& path, double scale)
         return {};
     // Picture names are GBK bytes like the rest of the script; paths are UTF-8.
     const auto load = [scale](const std::string& picName) {
-        return LoadPictureAt(DataPath("Pictures", Shown(picName)), scale, true);
+        return LoadSparsePictureAt(DataPath("Pictures", Shown(picName)), scale, kSheetBlank);
     };
     const Lines lines = LoadLines(path);
     // The characters' pictures are the largest of the game: the first few the
     // script names start loading at once, side by side, and the reader takes
     // each when it comes to it (any other, or one named again, it loads then).
     constexpr size_t kLoadedAhead = 8;
-    std::map<std::string, std::future<Bitmap>> ahead;
+    std::map<std::string, std::future<SparseBitmap>> ahead;
     for (const std::string& line : lines)
         if (Contains(line, "pic=") && ahead.size() < kLoadedAhead) {
             const std::string name = ValueOf(line);

@@ -29,8 +29,12 @@ std::optional<ActionKind> ActionFromName(const std::string& text);
 // stay in scene units; the pictures are loaded at `scale` pixels a unit.
 CharacterList ReadAnimationScript(const std::string& path, double scale = 1);
 
-// Loads a picture by its name in the script (GBK bytes, lower case).
-using PictureLoader = std::function<Bitmap(const std::string& picName)>;
+// The colour around the figures of a character's sheet.
+inline constexpr Rgb kSheetBlank{255, 0, 255};
+
+// Loads a character's sheet by its name in the script (GBK bytes, lower
+// case), kept without its pixels of kSheetBlank.
+using PictureLoader = std::function<SparseBitmap(const std::string& picName)>;
 
 // The same for lines already read; `path` only names the file in errors.
 // `loadPicture` gives the pictures at `scale`.

@@ -20,16 +20,16 @@ constexpr size_t kMaxCharacters = 16;
 
 // Any name gives a picture of 8 x 4 cells of 12 x 10 pixels, but a name
 // with "missing" in it, which cannot be opened.
-Bitmap Picture(const std::string& name)
+SparseBitmap Picture(const std::string& name)
 {
     if (name.find("missing") != std::string::npos)
         throw AppError("Cannot open file " + name);
-    static const Bitmap picture = [] {
+    static const SparseBitmap picture = [] {
         Bitmap made(96, 40);
         for (int y = 0; y < made.Height(); ++y)
             for (int x = 0; x < made.Width(); ++x)
                 made.SetPixel(x, y, Rgb{uint8_t(x * 2), uint8_t(y * 6), uint8_t((x / 12 + y / 10) % 2 ? 255 : 0)});
-        return made;
+        return SparseBitmap(made, kSheetBlank);
     }();
     return picture;
 }

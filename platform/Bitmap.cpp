@@ -5,6 +5,7 @@
 #include "platform/AppError.h"
 #include "platform/BmpRows.h"
 #include "platform/CopyArea.h"
+#include "platform/MappedFile.h"
 #include "platform/Fonts.h"
 #include "platform/PixelScale.h"
 #include "platform/ShrinkPicture.h"
@@ -21,11 +22,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
-
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -437,37 +433,20 @@ std::optional<Bitmap> Bitmap::LoadRaw(const std::string& path, int width, int he
 {
     if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide || int64_t(width) * height > kMaxPixels)
         return std::nullopt;
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return std::nullopt;
-    const size_t bytes = size_t(width) * size_t(height) * 4 + sizeof(RawHeader);
-    struct stat info {};
-    void* mapped = fstat(fd, &info) == 0 && size_t(info.st_size) == bytes
-                       ? mmap(nullptr, bytes, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0)
-                       : MAP_FAILED;
-    close(fd);
-    if (mapped == MAP_FAILED)
+    auto file = MappedFile::Open(path, size_t(width) * size_t(height) * 4 + sizeof(RawHeader), true);
+    if (!file)
         return std::nullopt;
     RawHeader header{};
-    std::memcpy(&header, mapped, sizeof header);
+    std::memcpy(&header, file->Data(), sizeof header);
     if (std::memcmp(header.magic, kRawMagic, sizeof kRawMagic) != 0 || header.width != uint32_t(width) ||
-        header.height != uint32_t(height)) {
-        munmap(mapped, bytes);
+        header.height != uint32_t(height))
         return std::nullopt;
-    }
     // Read where it lies; drawing on it makes a copy of its own first.
-    struct Mapping {
-        void* at;
-        size_t bytes;
-    };
-    const auto unmap = [](void* info) {
-        auto* mapping = static_cast<Mapping*>(info);
-        munmap(mapping->at, mapping->bytes);
-        delete mapping;
-    };
-    const auto* pixels = static_cast<const uchar*>(mapped) + sizeof header;
-    Bitmap picture(QImage(pixels, width, height, qsizetype(width) * 4, QImage::Format_RGB32, unmap,
-                          new Mapping{mapped, bytes}));
+    using Holder = std::shared_ptr<const MappedFile>;
+    const auto release = [](void* holder) { delete static_cast<Holder*>(holder); };
+    const uchar* pixels = file->Data() + sizeof header;
+    Bitmap picture(QImage(pixels, width, height, qsizetype(width) * 4, QImage::Format_RGB32, release,
+                          new Holder(std::move(file))));
     picture.mapped_ = true;
     return picture;
 }

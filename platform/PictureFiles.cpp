@@ -14,6 +14,8 @@
 #include <QSaveFile>
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -36,6 +38,10 @@ QByteArray ReadSmall(const QString& path)
     return file.read(256).trimmed();
 }
 
+// How kept copies end: whole pixels, or a sparse picture's runs.
+const QString kWholeForm = QStringLiteral(".pixels");
+const QString kRunsForm = QStringLiteral(".runs");
+
 QString& KeptFolder()
 {
     static QString folder;
@@ -50,9 +56,11 @@ QByteArray Sha1Hex(const std::string& bytes)
 }
 
 // Where the version drawn at the smallest kept factor that reaches `scale`
-// (else the largest) would be.
+// (else the largest) would be; none at scale 1, where the picture serves.
 QString VersionPath(const std::string& path, double scale)
 {
+    if (scale == 1)
+        return {};
     int factor = kPictureFactors[std::size(kPictureFactors) - 1];
     for (int f : kPictureFactors)
         if (f >= scale - 0.01) {
@@ -76,9 +84,9 @@ QString DrawnVersion(const QString& version, const std::string& bytes)
 
 // The name a scaled picture is kept under, as thumbnails are: which picture
 // (its path), then the size and time of it and of its version, then the
-// size it was scaled to. A picture or version replaced since has a later
-// time, and so another name.
-QString KeptName(const QFileInfo& picture, const QFileInfo& version, QSize size, bool keyed)
+// size it was scaled to and the form it is kept in. A picture or version
+// replaced since has a later time, and so another name.
+QString KeptName(const QFileInfo& picture, const QFileInfo& version, QSize size, const QString& form)
 {
     const QByteArray which =
         QCryptographicHash::hash(picture.absoluteFilePath().toUtf8(), QCryptographicHash::Sha1).toHex();
@@ -86,25 +94,29 @@ QString KeptName(const QFileInfo& picture, const QFileInfo& version, QSize size,
         return file.exists() ? QStringLiteral("%1.%2").arg(file.size()).arg(file.lastModified().toMSecsSinceEpoch())
                              : QStringLiteral("0");
     };
-    return QStringLiteral("%1-%2-%3-%4x%5%6.pixels")
+    return QStringLiteral("%1-%2-%3-%4x%5%6")
         .arg(QLatin1String(which), stamp(picture), stamp(version))
         .arg(size.width())
         .arg(size.height())
-        .arg(keyed ? QStringLiteral("k") : QString());
+        .arg(form);
 }
 
-// Keeps `picture` as `name` in the folder, in place of the picture's other
-// scales; whatever fails leaves nothing half written.
-void Keep(const Bitmap& picture, const QString& name)
+// Keeps what `write` writes as `name` in the folder, in place of the
+// picture's other copies of that form, and of its whole pixels where it is
+// now kept otherwise; whatever fails leaves nothing half written.
+void Keep(const QString& name, const std::function<bool(QIODevice&)>& write)
 {
     QDir folder(KeptFolder());
     if (!folder.mkpath(QStringLiteral(".")))
         return;
     QSaveFile file(folder.filePath(name));
-    if (!file.open(QIODevice::WriteOnly) || !picture.SaveRaw(file) || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || !write(file) || !file.commit())
         return;
-    const QString sameKind = name.left(name.indexOf('-') + 1) + QStringLiteral("*.pixels");
-    for (const QString& other : folder.entryList({sameKind}, QDir::Files))
+    const QString picture = name.left(name.indexOf('-') + 1);
+    QStringList others{picture + QStringLiteral("*") + name.mid(name.lastIndexOf('.'))};
+    if (!name.endsWith(kWholeForm))
+        others.append(picture + QStringLiteral("*") + kWholeForm);
+    for (const QString& other : folder.entryList(others, QDir::Files))
         if (other != name)
             folder.remove(other);
 }
@@ -159,29 +171,66 @@ Bitmap ScaledPicture(const std::string& path, const QString& versionPath, double
     return picture.Scaled(ToPixels(picture.Width(), scale), ToPixels(picture.Height(), scale), keyed);
 }
 
+// The picture as drawn at `scale`, read and scaled anew.
+Bitmap DrawnAt(const std::string& path, const QString& versionPath, double scale, bool keyed)
+{
+    return scale == 1 ? Bitmap::Load(path) : ScaledPicture(path, versionPath, scale, keyed);
+}
+
+// Where the picture at `path`, drawn at `scale`, is kept in `form`, and its
+// size there; none where nothing is kept or its size cannot be read.
+struct KeptCopy {
+    QString name;
+    std::string path;
+    QSize size;
+    explicit operator bool() const { return !name.isEmpty(); }
+};
+
+KeptCopy KeptCopyOf(const std::string& path, const QString& versionPath, double scale, const QString& form)
+{
+    const QFileInfo file(QString::fromStdString(path));
+    if (KeptFolder().isEmpty() || !file.isFile())
+        return {};
+    // The header alone gives the size; a kept copy needs nothing more.
+    const QSize size = HeaderSize(ReadAll(path, 256));
+    if (!size.isValid())
+        return {};
+    const QSize scaled(ToPixels(size.width(), scale), ToPixels(size.height(), scale));
+    const QString name = KeptName(file, QFileInfo(versionPath), scaled, form);
+    return {name, QDir(KeptFolder()).filePath(name).toStdString(), scaled};
+}
+
 } // namespace
 
 Bitmap LoadPictureAt(const std::string& path, double scale, bool keyed)
 {
-    const QString versionPath = scale == 1 ? QString() : VersionPath(path, scale);
-    const QFileInfo file(QString::fromStdString(path));
-    QString kept;
-    if (!KeptFolder().isEmpty() && file.isFile()) {
-        // The header alone gives the size; a kept copy needs nothing more.
-        const QSize size = HeaderSize(ReadAll(path, 256));
-        if (size.isValid()) {
-            const QSize scaled(ToPixels(size.width(), scale), ToPixels(size.height(), scale));
-            kept = KeptName(file, QFileInfo(versionPath), scaled, keyed);
-            // A damaged copy is made again, and kept anew.
-            const QString keptPath = QDir(KeptFolder()).filePath(kept);
-            if (std::optional<Bitmap> copy = Bitmap::LoadRaw(keptPath.toStdString(), scaled.width(), scaled.height()))
-                return std::move(*copy);
-        }
-    }
-    const Bitmap picture = scale == 1 ? Bitmap::Load(path) : ScaledPicture(path, versionPath, scale, keyed);
-    if (!kept.isEmpty())
-        Keep(picture, kept);
+    const QString versionPath = VersionPath(path, scale);
+    const KeptCopy kept = KeptCopyOf(path, versionPath, scale, (keyed ? QStringLiteral("k") : QString()) + kWholeForm);
+    if (kept)
+        if (std::optional<Bitmap> copy = Bitmap::LoadRaw(kept.path, kept.size.width(), kept.size.height()))
+            return std::move(*copy);
+    const Bitmap picture = DrawnAt(path, versionPath, scale, keyed);
+    if (kept)
+        Keep(kept.name, [&picture](QIODevice& file) { return picture.SaveRaw(file); });
     return picture;
+}
+
+SparseBitmap LoadSparsePictureAt(const std::string& path, double scale, std::optional<Rgb> blank)
+{
+    const QString versionPath = VersionPath(path, scale);
+    // The picture's own transparent colour is known only once it is read.
+    const QString form = (blank ? QStringLiteral("k-%1").arg(PackRgb(*blank), 8, 16, QLatin1Char('0'))
+                                : QStringLiteral("k-own")) + kRunsForm;
+    const KeptCopy kept = KeptCopyOf(path, versionPath, scale, form);
+    if (kept)
+        if (std::optional<SparseBitmap> copy =
+                SparseBitmap::LoadKept(kept.path, kept.size.width(), kept.size.height(), blank))
+            return std::move(*copy);
+    const Bitmap picture = DrawnAt(path, versionPath, scale, true);
+    const SparseBitmap sparse(picture, blank ? *blank : picture.Height() > 0 ? picture.TransparentColor() : Rgb{});
+    if (kept)
+        Keep(kept.name, [&sparse](QIODevice& file) { return sparse.Save(file); });
+    return sparse;
 }
 
 void KeepScaledPicturesIn(const std::string& folder)

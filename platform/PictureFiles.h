@@ -3,7 +3,9 @@
 #pragma once
 
 #include "platform/Bitmap.h"
+#include "platform/SparseBitmap.h"
 
+#include <optional>
 #include <string>
 
 // Loads the BMP at `path` for drawing at `scale`: at scale 1 the file itself.
@@ -21,6 +23,12 @@
 // effort: a folder that cannot be written only makes every start read and
 // scale again.
 Bitmap LoadPictureAt(const std::string& path, double scale, bool keyed);
+
+// The same for a keyed picture drawn plain, kept without its pixels of
+// `blank` (by default the picture's own transparent colour): the copy kept
+// is the sparse picture itself, so a start reads only the pixels that show
+// and never looks at the others.
+SparseBitmap LoadSparsePictureAt(const std::string& path, double scale, std::optional<Rgb> blank = std::nullopt);
 
 // Where scaled pictures are kept; "" (the default) keeps none. Set before
 // any picture is loaded.

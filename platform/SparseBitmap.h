@@ -6,7 +6,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
+
+class QIODevice;
 
 // A picture kept without its pixels of one colour, the blank: a sprite sheet
 // is mostly the colour around its figures, and only the figures are stored,
@@ -30,6 +34,15 @@ public:
     // The smallest rectangle within `area` that holds every stored pixel of
     // it: what copying `area` out can change. Empty (0 x 0) when none.
     PixelRect Bounds(const PixelRect& area) const;
+
+    // Writes the picture as LoadKept reads it back, in this machine's byte
+    // order: a copy kept for the next start, not a file to pass around.
+    bool Save(QIODevice& device) const;
+    // A picture written by Save, read where the file lies; nullopt when the
+    // file is not one of `width` x `height` pixels and `blank` (when given),
+    // or is damaged.
+    static std::optional<SparseBitmap> LoadKept(const std::string& path, int width, int height,
+                                                std::optional<Rgb> blank);
 
 private:
     struct Run {

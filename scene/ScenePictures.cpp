@@ -21,8 +21,7 @@ Bitmap Layer(const char* file, double scale)
 // A layer drawn plain keeps only its pixels that show.
 SparseBitmap Sheet(const char* file, double scale)
 {
-    const Bitmap picture = LoadPictureAt(DataPath("Pictures", file), scale, true);
-    return SparseBitmap(picture, picture.Height() > 0 ? picture.TransparentColor() : Rgb{});
+    return LoadSparsePictureAt(DataPath("Pictures", file), scale);
 }
 
 } // namespace

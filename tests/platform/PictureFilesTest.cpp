@@ -183,6 +183,57 @@ TEST_F(PictureFilesTest, scaledPicturesAreKeptAndReadBackOnlyWhileTheyHold)
     KeepScaledPicturesIn("");
 }
 
+// A picture drawn plain is kept as its sparse form, which alone the next
+// start reads, while the picture is still the one it was made from.
+TEST_F(PictureFilesTest, sparsePicturesAreKeptAsTheirRunsWhileTheyHold)
+{
+    const QString folder = QString::fromStdString(dir.File("cache", ""));
+    KeepScaledPicturesIn(folder.toStdString());
+    const auto kept = [&] { return QDir(folder).entryInfoList(QDir::Files); };
+    const auto same = [](const SparseBitmap& a, const SparseBitmap& b) {
+        if (a.Width() != b.Width() || a.Height() != b.Height() || a.Blank() != b.Blank())
+            return false;
+        for (int y = 0; y < a.Height(); ++y)
+            for (int x = 0; x < a.Width(); ++x)
+                if (a.Pixel(x, y) != b.Pixel(x, y))
+                    return false;
+        return true;
+    };
+
+    // A copy of the whole pixels, as an older game kept, gives way to the runs.
+    (void)LoadPictureAt(path, 1.5, true);
+    const SparseBitmap first = LoadSparsePictureAt(path, 1.5);
+    ASSERT_EQ(kept().size(), 1);
+    EXPECT_TRUE(kept()[0].fileName().endsWith("-12x12k-own.runs"));
+    EXPECT_EQ(first.Blank(), kKey); // the picture's own transparent colour
+    EXPECT_TRUE(Near(first.Pixel(6, 6), kBlue)); // shrunk from the larger version
+    const QDateTime written = kept()[0].lastModified();
+    EXPECT_TRUE(same(LoadSparsePictureAt(path, 1.5), first));
+    EXPECT_EQ(kept()[0].lastModified(), written); // read back, not made again
+
+    // Damaged: made again, and kept anew.
+    QFile::resize(kept()[0].filePath(), 40);
+    EXPECT_TRUE(same(LoadSparsePictureAt(path, 1.5), first));
+    EXPECT_TRUE(same(LoadSparsePictureAt(path, 1.5), first));
+
+    // A blank given is part of the name: a copy made with another blank is
+    // never served for it.
+    const SparseBitmap onRed = LoadSparsePictureAt(path, 1.5, kRed);
+    EXPECT_EQ(onRed.Blank(), kRed);
+    EXPECT_TRUE(Near(onRed.Pixel(0, 0), kKey)); // kept, as it is not the blank
+
+    // A picture replaced since is never served from a copy of the old one.
+    const QDateTime before = QFileInfo(QString::fromStdString(path)).lastModified();
+    SaveBmp(Figure(8, kRed), path);
+    {
+        QFile replaced(QString::fromStdString(path));
+        ASSERT_TRUE(replaced.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(replaced.setFileTime(before.addMSecs(10), QFileDevice::FileModificationTime));
+    }
+    EXPECT_TRUE(Near(LoadSparsePictureAt(path, 1.5).Pixel(6, 6), kRed));
+    KeepScaledPicturesIn("");
+}
+
 // A BMP stored top down (a negative height) has its size read from its header
 // as Qt reads it: kept and scaled the right way up, at every scale.
 TEST_F(PictureFilesTest, aPictureStoredTopDownKeepsItsSizeAndWayUp)

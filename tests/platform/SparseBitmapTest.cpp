@@ -2,10 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/SparseBitmap.h"
 #include "support/FilledBitmap.h"
+#include "support/TempAppDir.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstring>
+#include <functional>
 
 namespace {
 
@@ -101,4 +108,62 @@ TEST(SparseBitmap, boundsHoldEveryStoredPixelOfThePartAndNoMore)
                                         << ": " << bounds.left << " " << bounds.top << " " << bounds.width << " "
                                         << bounds.height;
     }
+}
+
+// A sheet kept for the next start reads back as it was written; a file that
+// is damaged, or of another picture, is refused, never drawn from.
+TEST(SparseBitmap, aKeptSheetReadsBackAsItWasAndADamagedOneIsRefused)
+{
+    TempAppDir dir;
+    const std::string path = dir.File("cache", "sheet.runs");
+    QDir().mkpath(QString::fromStdString(dir.File("cache", "")));
+    const SparseBitmap sparse(SampleSheet(kKey), kKey);
+    const auto write = [&](const std::function<void(QByteArray&)>& damage) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(sparse.Save(buffer));
+        QByteArray bytes = buffer.data();
+        damage(bytes);
+        QFile file(QString::fromStdString(path));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    };
+
+    write([](QByteArray&) {});
+    std::optional<SparseBitmap> kept = SparseBitmap::LoadKept(path, 12, 7, kKey);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->Blank(), kKey);
+    for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 12; ++x)
+            ASSERT_EQ(kept->Pixel(x, y), sparse.Pixel(x, y)) << x << ", " << y;
+    EXPECT_TRUE(SparseBitmap::LoadKept(path, 12, 7, std::nullopt)); // whatever its blank
+    EXPECT_FALSE(SparseBitmap::LoadKept(path, 11, 7, kKey));
+    EXPECT_FALSE(SparseBitmap::LoadKept(path, 12, 8, kKey));
+    EXPECT_FALSE(SparseBitmap::LoadKept(path, 12, 7, kGround));
+    kept.reset();
+
+    // The header is 32 bytes, the rows' 8 (first run, first pixel) follow,
+    // then the runs' 8 (first column, length).
+    constexpr int kRuns = 32 + 8 * 8;
+    const auto setWord = [](QByteArray& bytes, int at, int32_t value) {
+        std::memcpy(bytes.data() + at, &value, sizeof value);
+    };
+    const struct {
+        const char* what;
+        std::function<void(QByteArray&)> damage;
+    } damages[] = {
+        {"cut short", [](QByteArray& b) { b.chop(4); }},
+        {"longer", [](QByteArray& b) { b.append(4, '\0'); }},
+        {"another kind of file", [](QByteArray& b) { b[0] = 'X'; }},
+        {"a run past the right edge", [&](QByteArray& b) { setWord(b, kRuns, 11); }},
+        {"a run of no pixels", [&](QByteArray& b) { setWord(b, kRuns + 4, 0); }},
+        {"a run starting left of the picture", [&](QByteArray& b) { setWord(b, kRuns, -1); }},
+        {"rows that do not share out the pixels", [&](QByteArray& b) { setWord(b, 32 + 8 + 4, 1000); }},
+        {"rows that do not share out the runs", [&](QByteArray& b) { setWord(b, 32 + 8, 1000); }},
+    };
+    for (const auto& d : damages) {
+        write(d.damage);
+        EXPECT_FALSE(SparseBitmap::LoadKept(path, 12, 7, kKey)) << d.what;
+    }
+    EXPECT_FALSE(SparseBitmap::LoadKept(dir.File("cache", "none.runs"), 12, 7, kKey));
 }

@@ -1,0 +1,107 @@
+// SPDX-FileCopyrightText: 2026 Qorvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A sparse picture kept for the next start: its runs and pixels as they lie
+// in memory, so that reading it back is a check of the runs, not a scan of
+// every pixel.
+#include "platform/SparseBitmap.h"
+
+#include "platform/MappedFile.h"
+
+#include <QIODevice>
+
+#include <cstring>
+
+namespace {
+
+constexpr char kKeptMagic[8] = {'S', 'S', 'R', 'U', 'N', 'S', '0', '1'};
+
+struct KeptHeader {
+    char magic[8];
+    int32_t width;
+    int32_t height;
+    uint32_t blank; // packed as the pixels are
+    uint32_t runs;
+    uint32_t pixels;
+    uint32_t unused; // keeps what follows on 8 bytes
+};
+
+bool Write(QIODevice& device, const void* data, size_t bytes)
+{
+    return device.write(static_cast<const char*>(data), qint64(bytes)) == qint64(bytes);
+}
+
+} // namespace
+
+bool SparseBitmap::Save(QIODevice& device) const
+{
+    if (rows_.empty())
+        return false;
+    const uint32_t pixels = rows_.back().firstPixel;
+    KeptHeader header{};
+    std::memcpy(header.magic, kKeptMagic, sizeof kKeptMagic);
+    header.width = width_;
+    header.height = height_;
+    header.blank = PackRgb(blank_);
+    header.runs = uint32_t(runs_.size());
+    header.pixels = pixels;
+    return Write(device, &header, sizeof header) && Write(device, rows_.data(), rows_.size() * sizeof(Row)) &&
+           Write(device, runs_.data(), runs_.size() * sizeof(Run)) &&
+           Write(device, pixels_.get(), size_t(pixels) * sizeof(uint32_t));
+}
+
+std::optional<SparseBitmap> SparseBitmap::LoadKept(const std::string& path, int width, int height,
+                                                   std::optional<Rgb> blank)
+{
+    if (width <= 0 || height <= 0 || width > Bitmap::kMaxSide || height > Bitmap::kMaxSide)
+        return std::nullopt;
+    const size_t bytes = MappedFile::SizeOf(path);
+    const size_t rowBytes = (size_t(height) + 1) * sizeof(Row);
+    if (bytes < sizeof(KeptHeader) + rowBytes)
+        return std::nullopt;
+    std::shared_ptr<const MappedFile> file = MappedFile::Open(path, bytes, false);
+    if (!file)
+        return std::nullopt;
+    KeptHeader header{};
+    std::memcpy(&header, file->Data(), sizeof header);
+    if (std::memcmp(header.magic, kKeptMagic, sizeof kKeptMagic) != 0 || header.width != width ||
+        header.height != height || (blank && header.blank != PackRgb(*blank)) ||
+        bytes != sizeof header + rowBytes + size_t(header.runs) * sizeof(Run) + size_t(header.pixels) * 4)
+        return std::nullopt;
+
+    SparseBitmap picture;
+    picture.width_ = width;
+    picture.height_ = height;
+    picture.blank_ = Rgb{uint8_t(header.blank >> 16), uint8_t(header.blank >> 8), uint8_t(header.blank)};
+    const unsigned char* at = file->Data() + sizeof header;
+    picture.rows_.resize(size_t(height) + 1);
+    std::memcpy(picture.rows_.data(), at, rowBytes);
+    picture.runs_.resize(header.runs);
+    std::memcpy(picture.runs_.data(), at + rowBytes, size_t(header.runs) * sizeof(Run));
+    // Every run must lie in its row, after the one before it, and the rows
+    // must share out the runs and the pixels exactly: drawing trusts them.
+    if (picture.rows_.front().firstRun != 0 || picture.rows_.front().firstPixel != 0 ||
+        picture.rows_.back().firstRun != header.runs || picture.rows_.back().firstPixel != header.pixels)
+        return std::nullopt;
+    for (int y = 0; y < height; ++y) {
+        const Row& row = picture.rows_[size_t(y)];
+        const Row& next = picture.rows_[size_t(y) + 1];
+        if (next.firstRun < row.firstRun || next.firstRun > header.runs)
+            return std::nullopt;
+        int64_t end = 0;
+        uint64_t pixels = 0;
+        for (uint32_t r = row.firstRun; r < next.firstRun; ++r) {
+            const Run& run = picture.runs_[r];
+            if (run.x < end || run.length <= 0 || int64_t(run.x) + run.length > width)
+                return std::nullopt;
+            end = int64_t(run.x) + run.length;
+            pixels += uint64_t(run.length);
+        }
+        if (uint64_t(row.firstPixel) + pixels != next.firstPixel)
+            return std::nullopt;
+    }
+    // The pixels stay where the file lies, for as long as any copy of the
+    // picture lives.
+    const auto* pixels = reinterpret_cast<const uint32_t*>(at + rowBytes + size_t(header.runs) * sizeof(Run));
+    picture.pixels_ = std::shared_ptr<uint32_t[]>(file, const_cast<uint32_t*>(pixels));
+    return picture;
+}
