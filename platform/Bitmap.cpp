@@ -419,14 +419,19 @@ void Bitmap::OwnPixels()
 
 bool Bitmap::SaveRaw(QIODevice& device) const
 {
-    const QImage pixels = image_.convertToFormat(QImage::Format_RGB32);
     RawHeader header{};
     std::memcpy(header.magic, kRawMagic, sizeof kRawMagic);
-    header.width = uint32_t(pixels.width());
-    header.height = uint32_t(pixels.height());
+    header.width = uint32_t(image_.width());
+    header.height = uint32_t(image_.height());
     return device.write(reinterpret_cast<const char*>(&header), sizeof header) == qint64(sizeof header) &&
-           device.write(reinterpret_cast<const char*>(pixels.constBits()), pixels.sizeInBytes()) ==
-               pixels.sizeInBytes();
+           SavePixels(device);
+}
+
+bool Bitmap::SavePixels(QIODevice& device) const
+{
+    const QImage pixels = image_.convertToFormat(QImage::Format_RGB32);
+    return device.write(reinterpret_cast<const char*>(pixels.constBits()), pixels.sizeInBytes()) ==
+           pixels.sizeInBytes();
 }
 
 std::optional<Bitmap> Bitmap::LoadRaw(const std::string& path, int width, int height)
@@ -441,10 +446,15 @@ std::optional<Bitmap> Bitmap::LoadRaw(const std::string& path, int width, int he
     if (std::memcmp(header.magic, kRawMagic, sizeof kRawMagic) != 0 || header.width != uint32_t(width) ||
         header.height != uint32_t(height))
         return std::nullopt;
+    return OverFile(std::move(file), sizeof header, width, height);
+}
+
+Bitmap Bitmap::OverFile(std::shared_ptr<const MappedFile> file, size_t offset, int width, int height)
+{
     // Read where it lies; drawing on it makes a copy of its own first.
     using Holder = std::shared_ptr<const MappedFile>;
     const auto release = [](void* holder) { delete static_cast<Holder*>(holder); };
-    const uchar* pixels = file->Data() + sizeof header;
+    const uchar* pixels = file->Data() + offset;
     Bitmap picture(QImage(pixels, width, height, qsizetype(width) * 4, QImage::Format_RGB32, release,
                           new Holder(std::move(file))));
     picture.mapped_ = true;

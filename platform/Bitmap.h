@@ -6,10 +6,12 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+class MappedFile;
 class QIODevice;
 class QPainter;
 
@@ -144,10 +146,16 @@ public:
     // The pixels as they lie in memory after a short header, for keeping a
     // picture that only this program on this machine reads back, at once.
     bool SaveRaw(QIODevice& device) const;
+    // The pixels alone, as SaveRaw writes them after its header.
+    bool SavePixels(QIODevice& device) const;
     // What SaveRaw wrote, when the file holds a whole picture of exactly
     // width x height; nothing otherwise. Its pixels are read where the file
     // lies in memory until OwnPixels, or a drawing, copies them.
     static std::optional<Bitmap> LoadRaw(const std::string& path, int width, int height);
+    // The width x height pixels (as SaveRaw writes them) at `offset` of a
+    // file read into memory, read where they lie as LoadRaw's are; the file
+    // must hold them all.
+    static Bitmap OverFile(std::shared_ptr<const MappedFile> file, size_t offset, int width, int height);
     // A picture kept for long takes its pixels as its own: the file under a
     // picture read by LoadRaw could be cut short by someone else meanwhile.
     void OwnPixels();

@@ -7,8 +7,8 @@
 #include <string>
 
 // A file read where it lies in memory, read-only, for as long as anything
-// holds it. Kept pictures are read this way: nothing is copied, and pages
-// never looked at are never read.
+// holds it: a kept picture is checked there, and drawn from there until it
+// is copied out.
 class MappedFile {
 public:
     // The file, when it can be opened and is `bytes` long; nullptr else.

@@ -38,9 +38,11 @@ QByteArray ReadSmall(const QString& path)
     return file.read(256).trimmed();
 }
 
-// How kept copies end: whole pixels, or a sparse picture's runs.
+// How kept copies end: whole pixels, a sparse picture's runs, or a
+// run-length picture's.
 const QString kWholeForm = QStringLiteral(".pixels");
 const QString kRunsForm = QStringLiteral(".runs");
+const QString kRunLengthForm = QStringLiteral(".rle");
 
 QString& KeptFolder()
 {
@@ -200,37 +202,57 @@ KeptCopy KeptCopyOf(const std::string& path, const QString& versionPath, double 
     return {name, QDir(KeptFolder()).filePath(name).toStdString(), scaled};
 }
 
+// The picture at `scale` in the form `Picture`: read back from the copy kept
+// in `form` while it holds, else drawn anew, made into that form and kept.
+template <class Picture, class ReadKept, class Make, class Save>
+Picture LoadKeptAt(const std::string& path, double scale, bool keyed, const QString& form, const ReadKept& readKept,
+                   const Make& make, Save save)
+{
+    const QString versionPath = VersionPath(path, scale);
+    const KeptCopy kept = KeptCopyOf(path, versionPath, scale, form);
+    if (kept)
+        if (std::optional<Picture> copy = readKept(kept))
+            return std::move(*copy);
+    Picture picture = make(DrawnAt(path, versionPath, scale, keyed));
+    if (kept)
+        Keep(kept.name, [&picture, save](QIODevice& file) { return (picture.*save)(file); });
+    return picture;
+}
+
 } // namespace
 
 Bitmap LoadPictureAt(const std::string& path, double scale, bool keyed)
 {
-    const QString versionPath = VersionPath(path, scale);
-    const KeptCopy kept = KeptCopyOf(path, versionPath, scale, (keyed ? QStringLiteral("k") : QString()) + kWholeForm);
-    if (kept)
-        if (std::optional<Bitmap> copy = Bitmap::LoadRaw(kept.path, kept.size.width(), kept.size.height()))
-            return std::move(*copy);
-    const Bitmap picture = DrawnAt(path, versionPath, scale, keyed);
-    if (kept)
-        Keep(kept.name, [&picture](QIODevice& file) { return picture.SaveRaw(file); });
-    return picture;
+    return LoadKeptAt<Bitmap>(
+        path, scale, keyed, (keyed ? QStringLiteral("k") : QString()) + kWholeForm,
+        [](const KeptCopy& kept) { return Bitmap::LoadRaw(kept.path, kept.size.width(), kept.size.height()); },
+        [](Bitmap picture) { return picture; }, &Bitmap::SaveRaw);
 }
 
 SparseBitmap LoadSparsePictureAt(const std::string& path, double scale, std::optional<Rgb> blank)
 {
-    const QString versionPath = VersionPath(path, scale);
     // The picture's own transparent colour is known only once it is read.
     const QString form = (blank ? QStringLiteral("k-%1").arg(PackRgb(*blank), 8, 16, QLatin1Char('0'))
                                 : QStringLiteral("k-own")) + kRunsForm;
-    const KeptCopy kept = KeptCopyOf(path, versionPath, scale, form);
-    if (kept)
-        if (std::optional<SparseBitmap> copy =
-                SparseBitmap::LoadKept(kept.path, kept.size.width(), kept.size.height(), blank))
-            return std::move(*copy);
-    const Bitmap picture = DrawnAt(path, versionPath, scale, true);
-    const SparseBitmap sparse(picture, blank ? *blank : picture.Height() > 0 ? picture.TransparentColor() : Rgb{});
-    if (kept)
-        Keep(kept.name, [&sparse](QIODevice& file) { return sparse.Save(file); });
-    return sparse;
+    return LoadKeptAt<SparseBitmap>(
+        path, scale, true, form,
+        [blank](const KeptCopy& kept) {
+            return SparseBitmap::LoadKept(kept.path, kept.size.width(), kept.size.height(), blank);
+        },
+        [blank](const Bitmap& picture) {
+            return SparseBitmap(picture, blank ? *blank : picture.Height() > 0 ? picture.TransparentColor() : Rgb{});
+        },
+        &SparseBitmap::Save);
+}
+
+RunLengthBitmap LoadRunLengthPictureAt(const std::string& path, double scale)
+{
+    return LoadKeptAt<RunLengthBitmap>(
+        path, scale, false, kRunLengthForm,
+        [](const KeptCopy& kept) {
+            return RunLengthBitmap::LoadKept(kept.path, kept.size.width(), kept.size.height());
+        },
+        [](Bitmap picture) { return RunLengthBitmap(std::move(picture)); }, &RunLengthBitmap::Save);
 }
 
 void KeepScaledPicturesIn(const std::string& folder)

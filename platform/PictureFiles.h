@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/Bitmap.h"
+#include "platform/RunLengthBitmap.h"
 #include "platform/SparseBitmap.h"
 
 #include <optional>
@@ -27,8 +28,12 @@ Bitmap LoadPictureAt(const std::string& path, double scale, bool keyed);
 // The same for a keyed picture drawn plain, kept without its pixels of
 // `blank` (by default the picture's own transparent colour): the copy kept
 // is the sparse picture itself, so a start reads only the pixels that show
-// and never looks at the others.
+// and never scans the others.
 SparseBitmap LoadSparsePictureAt(const std::string& path, double scale, std::optional<Rgb> blank = std::nullopt);
+
+// The same for a picture without a transparent colour, kept as its runs of
+// one colour.
+RunLengthBitmap LoadRunLengthPictureAt(const std::string& path, double scale);
 
 // Where scaled pictures are kept; "" (the default) keeps none. Set before
 // any picture is loaded.

@@ -5,7 +5,11 @@
 #include "platform/Bitmap.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
+
+class QIODevice;
 
 // A picture kept row by row as runs of one colour: painted scenery with flat
 // sky, grass and shading bands takes a small part of the memory of its
@@ -22,6 +26,13 @@ public:
     // Copies the w x h rectangle at (sx, sy) to (dx, dy) of `target`; what
     // falls outside either picture is left out.
     void CopyRectTo(Bitmap& target, int dx, int dy, int sx, int sy, int w, int h) const;
+
+    // Writes the picture as LoadKept reads it back, in this machine's byte
+    // order: a copy kept for the next start, not a file to pass around.
+    bool Save(QIODevice& device) const;
+    // A picture written by Save, read back; nullopt when the file is not one
+    // of `width` x `height` pixels, or is damaged.
+    static std::optional<RunLengthBitmap> LoadKept(const std::string& path, int width, int height);
 
 private:
     int width_ = 0;

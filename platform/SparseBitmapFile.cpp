@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Qorvane
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A sparse picture kept for the next start: its runs and pixels as they lie
-// in memory, so that reading it back is a check of the runs, not a scan of
-// every pixel.
+// in memory, so that reading it back is a copy and a check of the runs, not
+// a scan of every pixel.
 #include "platform/SparseBitmap.h"
 
 #include "platform/MappedFile.h"
+#include "platform/WholeImage.h"
 
 #include <QIODevice>
 
@@ -99,9 +100,11 @@ std::optional<SparseBitmap> SparseBitmap::LoadKept(const std::string& path, int 
         if (uint64_t(row.firstPixel) + pixels != next.firstPixel)
             return std::nullopt;
     }
-    // The pixels stay where the file lies, for as long as any copy of the
-    // picture lives.
-    const auto* pixels = reinterpret_cast<const uint32_t*>(at + rowBytes + size_t(header.runs) * sizeof(Run));
-    picture.pixels_ = std::shared_ptr<uint32_t[]>(file, const_cast<uint32_t*>(pixels));
+    // Copied out, as the runs are: the picture lasts the whole game, and
+    // the file under it could be cut short by someone else meanwhile.
+    const unsigned char* pixels = at + rowBytes + size_t(header.runs) * sizeof(Run);
+    picture.pixels_.reset(new uint32_t[header.pixels]);
+    TakeWhole(picture.pixels_.get(), size_t(header.pixels) * sizeof(uint32_t));
+    std::memcpy(picture.pixels_.get(), pixels, size_t(header.pixels) * sizeof(uint32_t));
     return picture;
 }

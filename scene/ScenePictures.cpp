@@ -32,7 +32,7 @@ ScenePictures LoadScenePictures(double scale)
     pictures.scale = scale;
     pictures.boardTexts = StartElsewhere([scale] { return TEngineBase::RenderFirstBoardTexts(scale); });
     pictures.characters = StartElsewhere([scale] { return std::make_unique<TAnimation>(scale); });
-    pictures.background = RunLengthBitmap(LoadPictureAt(DataPath("Pictures", "Back.bmp"), scale, false));
+    pictures.background = LoadRunLengthPictureAt(DataPath("Pictures", "Back.bmp"), scale);
     pictures.blackboard = Sheet("BlackBoard.bmp", scale);
     pictures.treeRight = Sheet("TreeRight.bmp", scale);
     pictures.treeLeft = Sheet("TreeLeft.bmp", scale);

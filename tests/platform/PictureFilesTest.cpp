@@ -234,6 +234,27 @@ TEST_F(PictureFilesTest, sparsePicturesAreKeptAsTheirRunsWhileTheyHold)
     KeepScaledPicturesIn("");
 }
 
+// A picture without a transparent colour is kept as its runs of one colour,
+// and read back from them.
+TEST_F(PictureFilesTest, runLengthPicturesAreKeptAsTheirRuns)
+{
+    const QString folder = QString::fromStdString(dir.File("cache", ""));
+    KeepScaledPicturesIn(folder.toStdString());
+    const auto whole = [](const RunLengthBitmap& picture) {
+        Bitmap copy = FilledBitmap(picture.Width(), picture.Height(), kRed);
+        picture.CopyRectTo(copy, 0, 0, 0, 0, picture.Width(), picture.Height());
+        return copy;
+    };
+    const Bitmap first = whole(LoadRunLengthPictureAt(path, 2));
+    const QFileInfoList kept = QDir(folder).entryInfoList(QDir::Files);
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_TRUE(kept[0].fileName().endsWith("-16x16.rle"));
+    EXPECT_TRUE(whole(LoadRunLengthPictureAt(path, 2)).SamePixels(first));
+    EXPECT_EQ(QFileInfo(kept[0].filePath()).lastModified(), kept[0].lastModified()); // read back, not made again
+    KeepScaledPicturesIn("");
+    EXPECT_TRUE(first.SamePixels(LoadPictureAt(path, 2, false))); // as the picture itself, scaled
+}
+
 // A BMP stored top down (a negative height) has its size read from its header
 // as Qt reads it: kept and scaled the right way up, at every scale.
 TEST_F(PictureFilesTest, aPictureStoredTopDownKeepsItsSizeAndWayUp)

@@ -2,10 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/RunLengthBitmap.h"
 #include "support/FilledBitmap.h"
+#include "support/TempAppDir.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstring>
+#include <functional>
 
 namespace {
 
@@ -79,5 +86,69 @@ TEST(RunLengthBitmap, copiesLikeThePictureItKeeps)
             runs.CopyRectTo(copied, c.dx, c.dy, c.sx, c.sy, c.w, c.h);
             EXPECT_TRUE(copied.SamePixels(expected)) << p.name << ": " << c.dx << " " << c.dy << " " << c.sx << " " << c.sy;
         }
+    }
+}
+
+// Kept for the next start, either form reads back as it was written; a file
+// that is damaged, or of another picture, is refused, never drawn from.
+TEST(RunLengthBitmap, aKeptPictureReadsBackAsItWasAndADamagedOneIsRefused)
+{
+    TempAppDir dir;
+    QDir().mkpath(QString::fromStdString(dir.File("cache", "")));
+    const std::string path = dir.File("cache", "back.rle");
+    const auto write = [&](const RunLengthBitmap& picture, const std::function<void(QByteArray&)>& damage) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(picture.Save(buffer));
+        QByteArray bytes = buffer.data();
+        damage(bytes);
+        QFile file(QString::fromStdString(path));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    };
+    const auto whole = [](const RunLengthBitmap& picture) {
+        Bitmap copy = FilledBitmap(16, 9, {1, 2, 3});
+        picture.CopyRectTo(copy, 0, 0, 0, 0, 16, 9);
+        return copy;
+    };
+    for (const Bitmap& source : {Scenery(), Noise()}) {
+        const RunLengthBitmap picture(source);
+        write(picture, [](QByteArray&) {});
+        const std::optional<RunLengthBitmap> kept = RunLengthBitmap::LoadKept(path, 16, 9);
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(kept->KeptAsRuns(), picture.KeptAsRuns());
+        EXPECT_TRUE(whole(*kept).SamePixels(source));
+        EXPECT_FALSE(RunLengthBitmap::LoadKept(path, 15, 9));
+        EXPECT_FALSE(RunLengthBitmap::LoadKept(path, 16, 8));
+    }
+
+    // The header is 24 bytes; the scenery's ten rows' starts (four bytes
+    // each) follow, then the runs' ends (two bytes each). Its top row is two
+    // runs, ending at 15 and 16.
+    const RunLengthBitmap scenery(Scenery());
+    ASSERT_TRUE(scenery.KeptAsRuns());
+    constexpr int kStarts = 24;
+    constexpr int kEnds = kStarts + 10 * 4;
+    const auto setStart = [](QByteArray& bytes, int row, uint32_t start) {
+        std::memcpy(bytes.data() + kStarts + 4 * row, &start, sizeof start);
+    };
+    const auto setEnd = [](QByteArray& bytes, int run, uint16_t end) {
+        std::memcpy(bytes.data() + kEnds + 2 * run, &end, sizeof end);
+    };
+    const struct {
+        const char* what;
+        std::function<void(QByteArray&)> damage;
+    } damages[] = {
+        {"cut short", [](QByteArray& b) { b.chop(4); }},
+        {"another kind of file", [](QByteArray& b) { b[0] = 'X'; }},
+        {"a run past the right edge", [&](QByteArray& b) { setEnd(b, 1, 17); }},
+        {"a run ending before the one before it", [&](QByteArray& b) { setEnd(b, 1, 0); }},
+        {"a row that stops short of the right edge", [&](QByteArray& b) { setStart(b, 1, 1); }},
+        {"a row of no runs", [&](QByteArray& b) { setStart(b, 1, 0); }},
+        {"rows that do not share out the runs", [&](QByteArray& b) { setStart(b, 1, 1000); }},
+    };
+    for (const auto& d : damages) {
+        write(scenery, d.damage);
+        EXPECT_FALSE(RunLengthBitmap::LoadKept(path, 16, 9)) << d.what;
     }
 }
