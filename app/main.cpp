@@ -29,13 +29,19 @@
 int main(int argc, char** argv)
 {
     SetUpHeap();
+    // What the first frame waits for is read on other threads while the
+    // application starts, the data folder is claimed and the window made:
+    // the fonts (for the board's text, rendered ahead with the scene's
+    // pictures), whose system configuration needs no application object,
+    // and the practice record's driver. Both are joined before the
+    // application goes.
+    auto fontConfiguration = StartElsewhere(ReadFontConfiguration);
     QApplication app(argc, argv);
     NameFontStandIns(); // before any thread measures or draws text
-    // What the first frame waits for, read on other threads while the data
-    // folder is claimed and the window made: the fonts (for the board's
-    // text, rendered ahead with the scene's pictures) and the practice
-    // record's driver. Both are joined before the application goes.
-    const auto fontsRead = StartElsewhere(AddGameFaces);
+    const auto fontsRead = StartElsewhere([configuration = std::move(fontConfiguration)]() mutable {
+        configuration.get();
+        AddGameFaces();
+    });
     const auto driverLoaded = StartElsewhere(PracticeRecord::LoadDriver);
     // The user's data folder is named after the program: ~/.local/share/suanshu.
     QCoreApplication::setApplicationName(QStringLiteral("suanshu"));

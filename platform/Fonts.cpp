@@ -8,6 +8,8 @@
 #include <QResource>
 #include <QStringList>
 
+#include <fontconfig/fontconfig.h>
+
 namespace {
 
 // Built in as resources by fonts/CMakeLists.txt; missing when the build had no
@@ -18,6 +20,11 @@ const char* const kHanFaces[] = {":/fonts/SuanshuHan-Regular.otf", ":/fonts/Suan
 const char* const kHanFamily = "Suanshu Han";
 
 } // namespace
+
+void ReadFontConfiguration()
+{
+    FcInit();
+}
 
 void NameFontStandIns()
 {

@@ -12,6 +12,10 @@
 // safer than that, so it is done on the window's thread before any other
 // thread measures or draws text, and before any text is drawn at all.
 void NameFontStandIns();
+// Reads the system's font configuration and the caches of its fonts: most of
+// what the first text measured costs. Safe on any thread, and before the
+// application object is made.
+void ReadFontConfiguration();
 // Reads the system's fonts into Qt's font database, as Qt does the first
 // time text is measured, and adds the game's Han faces. Needs the
 // application object. Safe on any thread:

@@ -5,7 +5,7 @@
 
 SUANSHU_PACKAGES=(
   cmake g++ ninja-build pkg-config
-  qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev
+  qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev libfontconfig-dev
   libopenal-dev libopenal1 libsndfile1-dev
   libgtest-dev libbenchmark-dev
   fonts-comic-neue fonts-noto-cjk fonts-liberation2 python3-fonttools
