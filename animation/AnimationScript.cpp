@@ -22,7 +22,6 @@
 
 namespace {
 
-
 constexpr std::array<std::pair<const char*, CharacterId>, 4> kCharacterNames{{
     {"anbutterfly", anButterFly},
     {"anoldsheep", anOldSheep},

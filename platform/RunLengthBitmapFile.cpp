@@ -5,9 +5,7 @@
 // a copy and a check, not a scan of every pixel.
 #include "platform/RunLengthBitmap.h"
 
-#include "platform/MappedFile.h"
-
-#include <QIODevice>
+#include "platform/KeptFile.h"
 
 #include <cstring>
 
@@ -22,11 +20,6 @@ struct KeptHeader {
     uint32_t runs;     // 0 when kept as pixels
     uint32_t asPixels; // 1: the pixels follow, else the rows' starts, the runs' ends and colours
 };
-
-bool Write(QIODevice& device, const void* data, size_t bytes)
-{
-    return device.write(static_cast<const char*>(data), qint64(bytes)) == qint64(bytes);
-}
 
 // The runs' ends are two bytes each: what follows them starts on four.
 size_t Padded(size_t bytes)
@@ -46,15 +39,15 @@ bool RunLengthBitmap::Save(QIODevice& device) const
     header.height = height_;
     header.asPixels = KeptAsRuns() ? 0 : 1;
     header.runs = KeptAsRuns() ? uint32_t(runEnds_.size()) : 0;
-    if (!Write(device, &header, sizeof header))
+    if (!WriteBytes(device, &header, sizeof header))
         return false;
     if (!KeptAsRuns())
         return pixels_.SavePixels(device);
     const size_t endBytes = runEnds_.size() * sizeof(uint16_t);
     const uint16_t padding[2] = {};
-    return Write(device, rowStarts_.data(), rowStarts_.size() * sizeof(uint32_t)) &&
-           Write(device, runEnds_.data(), endBytes) && Write(device, padding, Padded(endBytes) - endBytes) &&
-           Write(device, runColours_.data(), runColours_.size() * sizeof(uint32_t));
+    return WriteBytes(device, rowStarts_.data(), rowStarts_.size() * sizeof(uint32_t)) &&
+           WriteBytes(device, runEnds_.data(), endBytes) && WriteBytes(device, padding, Padded(endBytes) - endBytes) &&
+           WriteBytes(device, runColours_.data(), runColours_.size() * sizeof(uint32_t));
 }
 
 std::optional<RunLengthBitmap> RunLengthBitmap::LoadKept(const std::string& path, int width, int height)
@@ -62,16 +55,12 @@ std::optional<RunLengthBitmap> RunLengthBitmap::LoadKept(const std::string& path
     if (width <= 0 || height <= 0 || width > Bitmap::kMaxSide || height > Bitmap::kMaxSide ||
         int64_t(width) * height > Bitmap::kMaxPixels)
         return std::nullopt;
-    const size_t bytes = MappedFile::SizeOf(path);
-    if (bytes < sizeof(KeptHeader))
+    std::optional<KeptFile<KeptHeader>> kept = OpenKeptFile<KeptHeader>(path, kKeptMagic, 0);
+    if (!kept)
         return std::nullopt;
-    std::shared_ptr<const MappedFile> file = MappedFile::Open(path, bytes, false);
-    if (!file)
-        return std::nullopt;
-    KeptHeader header{};
-    std::memcpy(&header, file->Data(), sizeof header);
-    if (std::memcmp(header.magic, kKeptMagic, sizeof kKeptMagic) != 0 || header.width != width ||
-        header.height != height || header.asPixels > 1)
+    const KeptHeader header = kept->header;
+    const size_t bytes = kept->file->Size();
+    if (header.width != width || header.height != height || header.asPixels > 1)
         return std::nullopt;
 
     RunLengthBitmap picture;
@@ -80,7 +69,7 @@ std::optional<RunLengthBitmap> RunLengthBitmap::LoadKept(const std::string& path
     if (header.asPixels == 1) {
         if (header.runs != 0 || bytes != sizeof header + size_t(width) * size_t(height) * 4)
             return std::nullopt;
-        picture.pixels_ = Bitmap::OverFile(std::move(file), sizeof header, width, height);
+        picture.pixels_ = Bitmap::OverFile(std::move(kept->file), sizeof header, width, height);
         picture.pixels_.OwnPixels(); // kept for the whole game
         return picture;
     }
@@ -88,7 +77,7 @@ std::optional<RunLengthBitmap> RunLengthBitmap::LoadKept(const std::string& path
     const size_t endBytes = size_t(header.runs) * sizeof(uint16_t);
     if (bytes != sizeof header + startBytes + Padded(endBytes) + size_t(header.runs) * sizeof(uint32_t))
         return std::nullopt;
-    const unsigned char* at = file->Data() + sizeof header;
+    const unsigned char* at = kept->file->Data() + sizeof header;
     picture.rowStarts_.resize(size_t(height) + 1);
     std::memcpy(picture.rowStarts_.data(), at, startBytes);
     picture.runEnds_.resize(header.runs);

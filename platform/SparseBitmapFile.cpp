@@ -5,10 +5,8 @@
 // a scan of every pixel.
 #include "platform/SparseBitmap.h"
 
-#include "platform/MappedFile.h"
+#include "platform/KeptFile.h"
 #include "platform/WholeImage.h"
-
-#include <QIODevice>
 
 #include <cstring>
 
@@ -26,11 +24,6 @@ struct KeptHeader {
     uint32_t unused; // keeps what follows on 8 bytes
 };
 
-bool Write(QIODevice& device, const void* data, size_t bytes)
-{
-    return device.write(static_cast<const char*>(data), qint64(bytes)) == qint64(bytes);
-}
-
 } // namespace
 
 bool SparseBitmap::Save(QIODevice& device) const
@@ -45,9 +38,9 @@ bool SparseBitmap::Save(QIODevice& device) const
     header.blank = PackRgb(blank_);
     header.runs = uint32_t(runs_.size());
     header.pixels = pixels;
-    return Write(device, &header, sizeof header) && Write(device, rows_.data(), rows_.size() * sizeof(Row)) &&
-           Write(device, runs_.data(), runs_.size() * sizeof(Run)) &&
-           Write(device, pixels_.get(), size_t(pixels) * sizeof(uint32_t));
+    return WriteBytes(device, &header, sizeof header) && WriteBytes(device, rows_.data(), rows_.size() * sizeof(Row)) &&
+           WriteBytes(device, runs_.data(), runs_.size() * sizeof(Run)) &&
+           WriteBytes(device, pixels_.get(), size_t(pixels) * sizeof(uint32_t));
 }
 
 std::optional<SparseBitmap> SparseBitmap::LoadKept(const std::string& path, int width, int height,
@@ -55,25 +48,21 @@ std::optional<SparseBitmap> SparseBitmap::LoadKept(const std::string& path, int 
 {
     if (width <= 0 || height <= 0 || width > Bitmap::kMaxSide || height > Bitmap::kMaxSide)
         return std::nullopt;
-    const size_t bytes = MappedFile::SizeOf(path);
     const size_t rowBytes = (size_t(height) + 1) * sizeof(Row);
-    if (bytes < sizeof(KeptHeader) + rowBytes)
+    const std::optional<KeptFile<KeptHeader>> kept = OpenKeptFile<KeptHeader>(path, kKeptMagic, rowBytes);
+    if (!kept)
         return std::nullopt;
-    std::shared_ptr<const MappedFile> file = MappedFile::Open(path, bytes, false);
-    if (!file)
-        return std::nullopt;
-    KeptHeader header{};
-    std::memcpy(&header, file->Data(), sizeof header);
-    if (std::memcmp(header.magic, kKeptMagic, sizeof kKeptMagic) != 0 || header.width != width ||
-        header.height != height || (blank && header.blank != PackRgb(*blank)) ||
-        bytes != sizeof header + rowBytes + size_t(header.runs) * sizeof(Run) + size_t(header.pixels) * 4)
+    const KeptHeader& header = kept->header;
+    if (header.width != width || header.height != height || (blank && header.blank != PackRgb(*blank)) ||
+        kept->file->Size() !=
+            sizeof header + rowBytes + size_t(header.runs) * sizeof(Run) + size_t(header.pixels) * 4)
         return std::nullopt;
 
     SparseBitmap picture;
     picture.width_ = width;
     picture.height_ = height;
     picture.blank_ = Rgb{uint8_t(header.blank >> 16), uint8_t(header.blank >> 8), uint8_t(header.blank)};
-    const unsigned char* at = file->Data() + sizeof header;
+    const unsigned char* at = kept->file->Data() + sizeof header;
     picture.rows_.resize(size_t(height) + 1);
     std::memcpy(picture.rows_.data(), at, rowBytes);
     picture.runs_.resize(header.runs);

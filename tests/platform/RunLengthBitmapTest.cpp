@@ -2,11 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/RunLengthBitmap.h"
 #include "support/FilledBitmap.h"
+#include "support/SavedCopy.h"
 #include "support/TempAppDir.h"
 
-#include <QBuffer>
 #include <QDir>
-#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -96,16 +95,6 @@ TEST(RunLengthBitmap, aKeptPictureReadsBackAsItWasAndADamagedOneIsRefused)
     TempAppDir dir;
     QDir().mkpath(QString::fromStdString(dir.File("cache", "")));
     const std::string path = dir.File("cache", "back.rle");
-    const auto write = [&](const RunLengthBitmap& picture, const std::function<void(QByteArray&)>& damage) {
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        ASSERT_TRUE(picture.Save(buffer));
-        QByteArray bytes = buffer.data();
-        damage(bytes);
-        QFile file(QString::fromStdString(path));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
-    };
     const auto whole = [](const RunLengthBitmap& picture) {
         Bitmap copy = FilledBitmap(16, 9, {1, 2, 3});
         picture.CopyRectTo(copy, 0, 0, 0, 0, 16, 9);
@@ -113,7 +102,7 @@ TEST(RunLengthBitmap, aKeptPictureReadsBackAsItWasAndADamagedOneIsRefused)
     };
     for (const Bitmap& source : {Scenery(), Noise()}) {
         const RunLengthBitmap picture(source);
-        write(picture, [](QByteArray&) {});
+        WriteSavedCopy(picture, path);
         const std::optional<RunLengthBitmap> kept = RunLengthBitmap::LoadKept(path, 16, 9);
         ASSERT_TRUE(kept);
         EXPECT_EQ(kept->KeptAsRuns(), picture.KeptAsRuns());
@@ -148,7 +137,7 @@ TEST(RunLengthBitmap, aKeptPictureReadsBackAsItWasAndADamagedOneIsRefused)
         {"rows that do not share out the runs", [&](QByteArray& b) { setStart(b, 1, 1000); }},
     };
     for (const auto& d : damages) {
-        write(scenery, d.damage);
+        WriteSavedCopy(scenery, path, d.damage);
         EXPECT_FALSE(RunLengthBitmap::LoadKept(path, 16, 9)) << d.what;
     }
 }

@@ -2,11 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/SparseBitmap.h"
 #include "support/FilledBitmap.h"
+#include "support/SavedCopy.h"
 #include "support/TempAppDir.h"
 
-#include <QBuffer>
 #include <QDir>
-#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -118,18 +117,7 @@ TEST(SparseBitmap, aKeptSheetReadsBackAsItWasAndADamagedOneIsRefused)
     const std::string path = dir.File("cache", "sheet.runs");
     QDir().mkpath(QString::fromStdString(dir.File("cache", "")));
     const SparseBitmap sparse(SampleSheet(kKey), kKey);
-    const auto write = [&](const std::function<void(QByteArray&)>& damage) {
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        ASSERT_TRUE(sparse.Save(buffer));
-        QByteArray bytes = buffer.data();
-        damage(bytes);
-        QFile file(QString::fromStdString(path));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
-    };
-
-    write([](QByteArray&) {});
+    WriteSavedCopy(sparse, path);
     std::optional<SparseBitmap> kept = SparseBitmap::LoadKept(path, 12, 7, kKey);
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->Blank(), kKey);
@@ -162,7 +150,7 @@ TEST(SparseBitmap, aKeptSheetReadsBackAsItWasAndADamagedOneIsRefused)
         {"rows that do not share out the runs", [&](QByteArray& b) { setWord(b, 32 + 8, 1000); }},
     };
     for (const auto& d : damages) {
-        write(d.damage);
+        WriteSavedCopy(sparse, path, d.damage);
         EXPECT_FALSE(SparseBitmap::LoadKept(path, 12, 7, kKey)) << d.what;
     }
     EXPECT_FALSE(SparseBitmap::LoadKept(dir.File("cache", "none.runs"), 12, 7, kKey));
