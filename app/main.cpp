@@ -16,6 +16,7 @@
 #include "settings/TAboutForm.h"
 #include "settings/TSetForm.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QScreen>
@@ -25,6 +26,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 int main(int argc, char** argv)
 {
@@ -37,14 +39,20 @@ int main(int argc, char** argv)
     // application goes.
     auto fontConfiguration = StartElsewhere(ReadFontConfiguration);
     QApplication app(argc, argv);
+    // The user's data folder is named after the program: ~/.local/share/suanshu.
+    QCoreApplication::setApplicationName(QStringLiteral("suanshu"));
+    // Qt's accessibility bridge connects to the session bus when the first
+    // window shows, and the window's thread waits for it. Asked for now, it
+    // connects while the process is still small and no other thread but the
+    // fonts' has started: where no bus runs, the connection forks a
+    // launcher, a copy of the whole process.
+    QAccessible::isActive();
     NameFontStandIns(); // before any thread measures or draws text
     const auto fontsRead = StartElsewhere([configuration = std::move(fontConfiguration)]() mutable {
         configuration.get();
         AddGameFaces();
     });
     const auto driverLoaded = StartElsewhere(PracticeRecord::LoadDriver);
-    // The user's data folder is named after the program: ~/.local/share/suanshu.
-    QCoreApplication::setApplicationName(QStringLiteral("suanshu"));
     // Pictures scaled for this screen, kept for the next start: ~/.cache/suanshu.
     KeepScaledPicturesIn(
         (QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/pictures")).toStdString());
@@ -71,7 +79,7 @@ int main(int argc, char** argv)
     // Without a folder of its own the game plays from the shipped contents and
     // keeps nothing, and says so once, over its window.
     std::string nothingKept;
-    QTemporaryDir scratch;
+    std::optional<QTemporaryDir> scratch; // made only when needed: it is a new folder in /tmp
     try {
         PrepareDataFolder(folders);
     } catch (const AppError& error) {
@@ -81,7 +89,8 @@ int main(int argc, char** argv)
             ShowErrorBox(error.what()); // the build folder holds the only Set/ there is
     }
     if (!nothingKept.empty()) {
-        SetAppDir(PlayWithoutSaving(folders, scratch));
+        scratch.emplace();
+        SetAppDir(PlayWithoutSaving(folders, *scratch));
         SetShippedDir(folders.shipped);
     }
 

@@ -8,9 +8,10 @@
 // next ones in the heap, whose freed space stays resident.
 
 // Keeps every large block in a mapping of its own, returned to the system
-// when freed, and gives all threads one heap: the game's few threads (window
-// events, audio, image conversion) allocate little, and a heap each would
-// keep pages of its own. Call first thing, before any thread starts.
+// when freed, and lets the threads share a few heaps: the threads that read
+// ahead at start allocate at once with the window's thread, and with one heap
+// each waited on the others' lock; a heap for every thread would keep pages
+// of its own for little. Call first thing, before any thread starts.
 void SetUpHeap();
 
 // Gives the heap's free pages back to the system: call once the start-up's
