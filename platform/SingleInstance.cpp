@@ -83,10 +83,13 @@ bool SingleInstance::Claim()
         return true;
     if (flock(lock_, LOCK_EX | LOCK_NB) == 0) {
         // Which game holds it, for a person who looks: a note only, so a
-        // write that fails changes nothing.
+        // write that fails changes nothing. It is written over the last
+        // note, then cut to its length: emptying the file first would free
+        // its block, and where the disk is told of every freed block the
+        // start waits for that.
         const std::string pid = std::to_string(getpid()) + "\n";
-        if (ftruncate(lock_, 0) == 0)
-            (void)!write(lock_, pid.data(), pid.size());
+        if (pwrite(lock_, pid.data(), pid.size(), 0) == static_cast<ssize_t>(pid.size()))
+            (void)!ftruncate(lock_, static_cast<off_t>(pid.size()));
         Listen();
         return true;
     }

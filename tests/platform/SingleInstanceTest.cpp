@@ -60,6 +60,9 @@ TEST(SingleInstance, aGameThatCrashedLeavesNoLastingLock)
 
     SingleInstance next(dir.Path());
     EXPECT_TRUE(next.Claim());
+    // The note names the new holder alone, nothing of the old one's left.
+    ASSERT_TRUE(lock.open(QIODevice::ReadOnly));
+    EXPECT_EQ(lock.readAll(), QByteArray::number(qint64(getpid())) + "\n");
 }
 
 TEST(SingleInstance, theLockGoesWithTheGame)
