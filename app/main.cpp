@@ -41,18 +41,19 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // The user's data folder is named after the program: ~/.local/share/suanshu.
     QCoreApplication::setApplicationName(QStringLiteral("suanshu"));
-    // Qt's accessibility bridge connects to the session bus when the first
-    // window shows, and the window's thread waits for it. Asked for now, it
-    // connects while the process is still small and no other thread but the
-    // fonts' has started: where no bus runs, the connection forks a
-    // launcher, a copy of the whole process.
-    QAccessible::isActive();
     NameFontStandIns(); // before any thread measures or draws text
     const auto fontsRead = StartElsewhere([configuration = std::move(fontConfiguration)]() mutable {
         configuration.get();
         AddGameFaces();
     });
     const auto driverLoaded = StartElsewhere(PracticeRecord::LoadDriver);
+    // Qt's accessibility bridge connects to the session bus when the first
+    // window shows, and the window's thread waits for it. Asked for here, the
+    // wait comes while the fonts and the driver load, and is over before the
+    // scene's read-ahead threads start: no thread can start while a library
+    // loads. Where no bus runs, the connection forks a launcher, a copy of
+    // the whole process, cheaper while the process is small.
+    QAccessible::isActive();
     // Pictures scaled for this screen, kept for the next start: ~/.cache/suanshu.
     KeepScaledPicturesIn(
         (QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/pictures")).toStdString());
