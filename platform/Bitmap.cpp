@@ -5,7 +5,7 @@
 #include "platform/AppError.h"
 #include "platform/BmpRows.h"
 #include "platform/CopyArea.h"
-#include "platform/MappedFile.h"
+#include "platform/KeptFile.h"
 #include "platform/Fonts.h"
 #include "platform/PixelScale.h"
 #include "platform/ShrinkPicture.h"
@@ -423,30 +423,25 @@ bool Bitmap::SaveRaw(QIODevice& device) const
     std::memcpy(header.magic, kRawMagic, sizeof kRawMagic);
     header.width = uint32_t(image_.width());
     header.height = uint32_t(image_.height());
-    return device.write(reinterpret_cast<const char*>(&header), sizeof header) == qint64(sizeof header) &&
-           SavePixels(device);
+    return WriteBytes(device, &header, sizeof header) && SavePixels(device);
 }
 
 bool Bitmap::SavePixels(QIODevice& device) const
 {
     const QImage pixels = image_.convertToFormat(QImage::Format_RGB32);
-    return device.write(reinterpret_cast<const char*>(pixels.constBits()), pixels.sizeInBytes()) ==
-           pixels.sizeInBytes();
+    return WriteBytes(device, pixels.constBits(), size_t(pixels.sizeInBytes()));
 }
 
 std::optional<Bitmap> Bitmap::LoadRaw(const std::string& path, int width, int height)
 {
     if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide || int64_t(width) * height > kMaxPixels)
         return std::nullopt;
-    auto file = MappedFile::Open(path, size_t(width) * size_t(height) * 4 + sizeof(RawHeader), true);
-    if (!file)
+    const size_t pixelBytes = size_t(width) * size_t(height) * 4;
+    std::optional<KeptFile<RawHeader>> kept = OpenKeptFile<RawHeader>(path, kRawMagic, pixelBytes, true);
+    if (!kept || kept->file->Size() != sizeof(RawHeader) + pixelBytes || kept->header.width != uint32_t(width) ||
+        kept->header.height != uint32_t(height))
         return std::nullopt;
-    RawHeader header{};
-    std::memcpy(&header, file->Data(), sizeof header);
-    if (std::memcmp(header.magic, kRawMagic, sizeof kRawMagic) != 0 || header.width != uint32_t(width) ||
-        header.height != uint32_t(height))
-        return std::nullopt;
-    return OverFile(std::move(file), sizeof header, width, height);
+    return OverFile(std::move(kept->file), sizeof(RawHeader), width, height);
 }
 
 Bitmap Bitmap::OverFile(std::shared_ptr<const MappedFile> file, size_t offset, int width, int height)

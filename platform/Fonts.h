@@ -18,8 +18,8 @@ void NameFontStandIns();
 void ReadFontConfiguration();
 // Reads the system's fonts into Qt's font database, as Qt does the first
 // time text is measured, and adds the game's Han faces. Needs the
-// application object. Safe on any thread:
-// the first call does it, and one made meanwhile waits for it.
+// application object. Safe on any thread: the first call does it, and one
+// made meanwhile waits for it.
 void AddGameFaces();
 // Both, in that order; safe to call more than once.
 void RegisterFontStandIns();

@@ -13,7 +13,7 @@
 #include <string>
 
 // What the kept forms of a picture share: a file of this machine's bytes
-// that starts with a header whose first member is an 8-byte mark of its kind.
+// that starts with a header whose first member is a mark of its kind.
 
 // Writes `bytes` bytes of `data`; false when not all of them went.
 inline bool WriteBytes(QIODevice& device, const void* data, size_t bytes)
@@ -29,14 +29,15 @@ struct KeptFile {
 
 // The file at `path`, read into memory, and its header, when the file holds
 // at least a header and `atLeast` bytes after it and starts with `mark`;
-// nullopt else.
-template <class Header>
-std::optional<KeptFile<Header>> OpenKeptFile(const std::string& path, const char (&mark)[8], size_t atLeast)
+// nullopt else. `whole`: every page is read at once, as it will all be used.
+template <class Header, size_t kMarkBytes>
+std::optional<KeptFile<Header>> OpenKeptFile(const std::string& path, const char (&mark)[kMarkBytes], size_t atLeast,
+                                             bool whole = false)
 {
     const size_t bytes = MappedFile::SizeOf(path);
     if (bytes < sizeof(Header) + atLeast)
         return std::nullopt;
-    std::shared_ptr<const MappedFile> file = MappedFile::Open(path, bytes, false);
+    std::shared_ptr<const MappedFile> file = MappedFile::Open(path, bytes, whole);
     if (!file)
         return std::nullopt;
     Header header{};

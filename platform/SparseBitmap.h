@@ -38,9 +38,8 @@ public:
     // Writes the picture as LoadKept reads it back, in this machine's byte
     // order: a copy kept for the next start, not a file to pass around.
     bool Save(QIODevice& device) const;
-    // A picture written by Save, read back; nullopt when the
-    // file is not one of `width` x `height` pixels and `blank` (when given),
-    // or is damaged.
+    // A picture written by Save, read back; nullopt when the file is not one
+    // of `width` x `height` pixels and `blank` (when given), or is damaged.
     static std::optional<SparseBitmap> LoadKept(const std::string& path, int width, int height,
                                                 std::optional<Rgb> blank);
 

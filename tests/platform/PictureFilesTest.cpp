@@ -146,6 +146,10 @@ TEST_F(PictureFilesTest, scaledPicturesAreKeptAndReadBackOnlyWhileTheyHold)
     EXPECT_TRUE(held.SamePixels(first));
     EXPECT_TRUE(LoadPictureAt(path, 1.5, true).SamePixels(first));
     EXPECT_EQ(QFileInfo(copy).size(), 12 + 12 * 12 * 4);
+    // Too long is damaged too: not read, made again.
+    QFile::resize(copy, 12 + 12 * 12 * 4 + 4);
+    EXPECT_TRUE(LoadPictureAt(path, 1.5, true).SamePixels(first));
+    EXPECT_EQ(QFileInfo(copy).size(), 12 + 12 * 12 * 4);
 
     // Another scale takes the place of the first.
     EXPECT_EQ(LoadPictureAt(path, 2, true).Width(), 16);
